@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Something to do later.
+using Action = std::function<void()>;
+
+}  // namespace engine

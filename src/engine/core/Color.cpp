@@ -1,0 +1,18 @@
+#include "engine/core/Color.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace engine {
+
+std::optional<Color> Color::FromHex(std::string_view text) {
+  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+  std::uint32_t bits = 0;
+  const char* last = text.data() + text.size();
+  if (std::from_chars(text.data() + 1, last, bits, 16).ptr != last) return std::nullopt;
+  if (text.size() == 7) bits = bits << 8 | 0xFF;
+  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+}  // namespace engine
