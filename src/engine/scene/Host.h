@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+// What the world runs on: a window, or nothing at all.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Hands the world what has happened since the last frame. Also called while it is in the background.
+  virtual void Poll(World& /*world*/) {}
+  // Shows the frame.
+  virtual void Present(World& /*world*/) {}
+};
+
+}  // namespace engine
