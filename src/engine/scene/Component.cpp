@@ -45,10 +45,11 @@ void Component::Sync() {
     Guard(this, "Awake", [this] { Awake(); });
   }
   const bool wanted = enabled_ && owner_->IsActive();
+  // Even when live already: one taken out of a doomed branch may have missed its start.
+  if (wanted) World::Current().Enlist(*this);
   if (wanted == live_) return;
   live_ = wanted;
   if (live_) {
-    World::Current().Enlist(*this);
     Guard(this, "OnEnable", [this] { OnEnable(); });
   } else {
     Guard(this, "OnDisable", [this] { OnDisable(); });

@@ -44,7 +44,7 @@ Object* Object::FindActive(std::string_view path) {
 }
 
 Object::~Object() {
-  for (Object* child : children_) delete child;
+  for (Object* child : std::exchange(children_, {})) delete child;
 }
 
 std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
@@ -64,6 +64,7 @@ void Object::Destroy() {
   // The components hear of it at the end of the frame; only their routines end now.
   std::vector<Component*> changed;
   RefreshFlags(changed);
+  for (Component* component : changed) component->StopAllRoutines();
 }
 
 void Object::KeepAcrossScenes() {
@@ -138,6 +139,10 @@ void Object::Refresh() {
   std::vector<Component*>& changed = World::Current().changing_;
   const std::size_t first = changed.size();
   RefreshFlags(changed);
+  // Not during the walk: ending a routine destroys its variables, which may change the tree too.
+  if (!active_) {
+    for (std::size_t index = first; index < changed.size(); ++index) changed[index]->StopAllRoutines();
+  }
   for (std::size_t index = first; index < changed.size(); ++index) changed[index]->Sync();
   changed.resize(first);
 }
@@ -145,10 +150,7 @@ void Object::Refresh() {
 void Object::RefreshFlags(std::vector<Component*>& changed) {
   const bool active = activeSelf_ && !doomed_ && (!parent_ || parent_->active_);
   if (std::exchange(active_, active) == active) return;
-  for (const auto& component : components_) {
-    if (!active) component->StopAllRoutines();
-    changed.push_back(component.get());
-  }
+  for (const auto& component : components_) changed.push_back(component.get());
   for (Object* child : children_) child->RefreshFlags(changed);
 }
 

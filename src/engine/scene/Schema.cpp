@@ -33,6 +33,7 @@ void SchemaTable::AddField(std::string name, Reader read) {
 }
 
 void SchemaTable::AddHandler(std::string name, bool takesArgument, Binder bind) {
+  std::erase_if(handlers_, [&](const HandlerEntry& handler) { return handler.name == name; });
   handlers_.push_back({std::move(name), takesArgument, std::move(bind)});
 }
 

@@ -23,6 +23,10 @@ void CollectComponents(Object& branch, std::vector<Component*>& into) {
   });
 }
 
+bool IsInDoomedBranch(const Object& object) {
+  return object.IsDoomed() || (object.Parent() && IsInDoomedBranch(*object.Parent()));
+}
+
 }  // namespace
 
 World::World(Clock& clock, Host& host, std::uint64_t seed)
@@ -85,10 +89,13 @@ void World::SetBackground(bool inBackground) {
 }
 
 void World::DestroyScene() {
-  for (Object* root : roots_) {
-    if (!root->kept_) root->Destroy();
-  }
-  DestroyDoomed();
+  // What the last steps create belongs to the old scene too.
+  do {
+    for (Object* root : std::vector(roots_)) {
+      if (!root->kept_) root->Destroy();
+    }
+    DestroyDoomed();
+  } while (!std::ranges::all_of(roots_, &Object::kept_));
 }
 
 void World::Enlist(Component& component) {
@@ -142,23 +149,27 @@ void World::DropIdleComponents() {
 }
 
 void World::DestroyDoomed() {
-  // Last steps may doom further objects, so the list can grow; all are taken before anything is freed.
-  std::vector<Component*> components;
-  for (std::size_t index = 0; index < doomed_.size(); ++index) {
-    components.clear();
-    CollectComponents(*doomed_[index], components);
-    for (Component* component : components) component->Sync();
-    for (Component* component : components) {
-      if (!component->Owner().IsActive()) component->Finish();
+  while (!doomed_.empty()) {
+    // Last steps may doom further objects, or move some in or out; all are taken before anything is freed.
+    for (bool again = true; again;) {
+      std::vector<Component*> components;
+      for (const Handle<Object>& doomed : doomed_) {
+        if (doomed) CollectComponents(*doomed, components);
+      }
+      std::erase_if(components, [](const Component* component) { return !component->awake_; });
+      for (Component* component : components) component->Sync();
+      for (Component* component : components) {
+        if (IsInDoomedBranch(component->Owner())) component->Finish();
+      }
+      again = !components.empty();
+    }
+    for (const Handle<Object>& doomed : std::exchange(doomed_, {})) {
+      if (Object* object = doomed.Get()) {
+        std::erase(object->Siblings(), object);
+        delete object;
+      }
     }
   }
-  for (const Handle<Object>& doomed : doomed_) {
-    if (Object* object = doomed.Get()) {
-      std::erase(object->Siblings(), object);
-      delete object;
-    }
-  }
-  doomed_.clear();
 }
 
 std::vector<Component*> World::AwakeComponents() {
