@@ -1,0 +1,41 @@
+#include "app/Game.h"
+
+#include <cstdlib>
+
+#include "app/Components.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/io/http/Http.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scenes.h"
+
+namespace app {
+
+using namespace engine;
+
+Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::uint64_t seed)
+    : lock_(settings.dataDir), world_(clock, host, seed) {
+  world_.Provide(std::make_shared<platform::Settings>(settings));
+  world_.Provide(std::make_shared<Resources>(settings.resources));
+  world_.Provide(std::make_shared<Preferences>(settings.dataDir));
+  world_.Provide(std::make_shared<Http>());
+  world_.Provide(std::make_shared<Scenes>(
+      std::vector<std::string>{"Scenes/Entry", "Scenes/Start", "Scenes/Main", "Scenes/Game"}));
+  RegisterComponents(Service<Registry>());
+}
+
+void Game::RunFrame() {
+  if (!std::exchange(started_, true)) LoadFirstScene();
+  world_.RunFrame();
+}
+
+void Game::LoadFirstScene() {
+  try {
+    Service<Scenes>().LoadNow(0);
+  } catch (...) {
+    world_.Quit(EXIT_FAILURE);
+    throw;
+  }
+}
+
+}  // namespace app

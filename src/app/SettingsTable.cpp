@@ -1,0 +1,119 @@
+#include "app/SettingsTable.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Error;
+using engine::Json;
+using platform::ScreenSize;
+using platform::Settings;
+
+constexpr int kLongestSide = 8192;
+
+bool ParseSwitch(const std::string& text) {
+  if (text != "true" && text != "false") throw Error("expected true or false, not \"{}\"", text);
+  return text == "true";
+}
+
+fs::path ParsePath(const std::string& text) {
+  if (text.empty()) throw Error("expected a path");
+  return fs::absolute(text);
+}
+
+std::string ParseAddress(const std::string& text) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (text.starts_with(scheme) && text.size() > scheme.size()) return text;
+  }
+  throw Error("expected an http or https address, not \"{}\"", text);
+}
+
+ScreenSize ParseSize(const std::string& text) {
+  const std::vector<std::string> sides = engine::Split(text, 'x');
+  const auto side = [&](std::size_t index) {
+    const int pixels = sides.size() == 2 ? engine::TryParseInt(sides[index]).value_or(0) : 0;
+    if (pixels < 1 || pixels > kLongestSide) {
+      throw Error("expected WIDTHxHEIGHT, each from 1 to {}, not \"{}\"", kLongestSide, text);
+    }
+    return pixels;
+  };
+  return {side(0), side(1)};
+}
+
+template <class T>
+constexpr Setting::Kind kKindOf = std::same_as<T, bool>       ? Setting::Kind::Switch
+                                  : std::is_arithmetic_v<T>   ? Setting::Kind::Number
+                                  : std::same_as<T, fs::path> ? Setting::Kind::Path
+                                                              : Setting::Kind::Text;
+
+template <class T, class Parse>
+Setting Row(std::string name, T Settings::*member, Parse parse, std::string valueName = {},
+            std::string help = {}) {
+  const auto set = [=](Settings& settings, const std::string& text) { settings.*member = parse(text); };
+  return {std::move(name), kKindOf<T>, set, std::move(valueName), std::move(help)};
+}
+
+// A value of the file as it would be written after a flag.
+std::string TextOf(const Json& value, Setting::Kind kind, const fs::path& folder) {
+  if (kind == Setting::Kind::Switch) return value.Bool() ? "true" : "false";
+  if (kind == Setting::Kind::Number)
+    return value.IsInteger() ? value.Dump() : engine::NumberText(value.Number());
+  if (kind == Setting::Kind::Path && !value.String().empty()) return folder / value.String();
+  return value.String();
+}
+
+// Empty when the environment names no home.
+fs::path DefaultDataDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "zub5";
+  const char* home = std::getenv("HOME");
+  return home && *home ? fs::path(home) / ".local/share/zub5" : fs::path();
+}
+
+}  // namespace
+
+std::span<const Setting> SettingsTable() {
+  static const std::vector<Setting> table{
+      Row("data-dir", &Settings::dataDir, ParsePath, "DIR", "Where progress and downloads are kept"),
+      Row("resources", &Settings::resources, ParsePath, "DIR", "The built-in resources"),
+      Row("content", &Settings::content, ParsePath, "DIR", "What the embedded server serves"),
+      Row("server", &Settings::server, ParseAddress, "URL", "Use this server for everything, and start none"),
+      Row("size", &Settings::size, ParseSize, "WxH", "The size of the screen in pixels"),
+      Row("developer", &Settings::developer, ParseSwitch, "", "Report a desktop instead of a phone"),
+  };
+  return table;
+}
+
+Settings DefaultSettings() {
+  const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
+  return {.version = ZUB5_VERSION,
+          .dataDir = DefaultDataDir(),
+          .resources = programDir / "resources",
+          .content = programDir / "server"};
+}
+
+void ReadSettingsFile(const fs::path& file, Settings& settings) {
+  const Json root = Json::Parse(engine::ReadFile(file, Json::kMaxBytes), file.string());
+  const std::span<const Setting> table = SettingsTable();
+  for (const auto& [name, value] : root.Members()) {
+    const auto setting = std::ranges::find(table, name, &Setting::name);
+    if (setting == table.end()) value.Fail(fmt::format("unknown setting \"{}\"", name));
+    const std::string text = TextOf(value, setting->kind, file.parent_path());
+    try {
+      setting->set(settings, text);
+    } catch (const Error& failure) {
+      value.Fail(fmt::format("{}: {}", name, failure.what()));
+    }
+  }
+}
+
+}  // namespace app

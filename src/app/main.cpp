@@ -1,0 +1,41 @@
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/FramePacer.h"
+#include "app/Game.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Host.h"
+
+namespace {
+
+std::atomic<bool> interrupted = false;
+
+int Play(const platform::Settings& settings) {
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
+
+  engine::SystemClock clock;
+  engine::Host host;
+  app::Game game(settings, clock, host, std::random_device()());
+  app::FramePacer pacer;
+  while (!interrupted && !game.ExitCode()) {
+    game.RunFrame();
+    pacer.Wait(engine::Time::TargetFrameRate());
+  }
+  return game.ExitCode().value_or(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const auto settings = app::ReadCommandLine(argc, argv, "ZUB5, a four-lane rhythm game.");
+    return settings ? Play(*settings) : EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
+    std::cerr << "zub5: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// A width and a height in pixels.
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const ScreenSize&) const = default;
+};
+
+// How this run is set up. Any floor reads it through engine::Service<platform::Settings>(); the names by
+// which a user changes it are in app/SettingsTable.cpp.
+struct Settings {
+  // The application's, from the build.
+  std::string version;
+
+  std::filesystem::path dataDir;
+  std::filesystem::path resources;
+  // What the embedded server serves.
+  std::filesystem::path content;
+  // The server to use for everything; empty for the embedded one.
+  std::string server;
+  ScreenSize size{540, 960};
+  // Report a desktop instead of a phone.
+  bool developer = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "drive/Commands.h"
+#include "drive/Words.h"
+#include "engine/core/Time.h"
+#include "engine/io/http/Http.h"
+#include "support/Paths.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+struct DriverTest : testing::Test {
+  std::string Say(const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out;
+    drive::Serve(driver, in, out);
+    return out.str();
+  }
+
+  test::TempDir data;
+  drive::Driver driver{{.dataDir = data.Path(), .resources = test::FixturePath("harbour")}, {.fps = 50}};
+};
+
+TEST_F(DriverTest, WaitingEndsInTheFrameThatBringsTheChange) {
+  Say("step 1");
+  EXPECT_EQ(Time::Frame(), 50u);
+  driver.BeforeEachFrame("sink", [&] {
+    if (Time::Frame() == 59) driver.Get("Boat/Top Sail").Destroy();
+  });
+  EXPECT_EQ(Say("\n# comment\ngone 'Boat/Top Sail'"), "{\"ok\":true}\n");
+  EXPECT_EQ(Time::Frame(), 60u);
+}
+
+TEST_F(DriverTest, CommandsFailOnceTheGameHasQuit) {
+  driver.BeforeEachFrame("quit", [] { World::Current().Quit(3); });
+  EXPECT_EQ(Say("step 1\nstatus"),
+            "{\"ok\":true}\n{\"ok\":false,\"error\":\"the game has quit with code 3\"}\n");
+  EXPECT_EQ(Time::Frame(), 1u);
+}
+
+TEST_F(DriverTest, FramesBringTransfersToTheirEnd) {
+  const auto transfer = Service<Http>().Send({.url = "http://127.0.0.1:1/"});
+  ASSERT_EQ(Http::ActiveTransfers(), 1);
+  EXPECT_NO_THROW(driver.RunUntil([] { return Http::ActiveTransfers() == 0; }, 20, "under way"));
+}
+
+TEST(Words, AreSplitAsByAShell) {
+  EXPECT_THAT(drive::SplitWords(R"( a\ b '"c\' "d\"\n"e '' f#g # h)"),
+              ElementsAre("a b", R"("c\)", R"(d"\ne)", "", "f#g"));
+}
+
+TEST(Arguments, AChoiceTakesOnlyItsWords) {
+  EXPECT_NO_THROW(drive::Arguments("key", "NAME down|up", {"A", "up"}));
+  EXPECT_ANY_THROW(drive::Arguments("key", "NAME down|up", {"A", "left"}));
+}
+
+}  // namespace

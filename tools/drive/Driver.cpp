@@ -1,0 +1,76 @@
+#include "drive/Driver.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Time.h"
+#include "engine/io/http/Http.h"
+
+namespace drive {
+namespace {
+
+using engine::Error;
+using engine::Object;
+
+bool AnswersTo(std::string_view name, std::string_view wanted) {
+  constexpr std::string_view kClone = "(Clone)";
+  while (name != wanted && name.ends_with(kClone)) name.remove_suffix(kClone.size());
+  return name == wanted;
+}
+
+// Siblings may share a name, so each is tried until one holds the rest of the path.
+Object* FindAmong(std::span<Object* const> objects, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  for (Object* object : objects) {
+    if (!object->IsActive() || !AnswersTo(object->Name(), path.substr(0, slash))) continue;
+    if (slash == path.npos) return object;
+    if (Object* found = FindAmong(object->Children(), path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(const platform::Settings& settings, Options options)
+    : fps_(options.fps), game_(settings, clock_, host_, options.seed) {}
+
+void Driver::RunFrame() {
+  if (ExitCode()) return;
+  if (engine::Http::ActiveTransfers() > 0) pacer_.Wait(fps_);
+  clock_.Advance(1.0 / fps_);
+  for (const auto& [name, hook] : hooks_) hook();
+  game_.RunFrame();
+}
+
+void Driver::Run(double seconds) {
+  RunAtMost(seconds, [] { return false; });
+}
+
+void Driver::RunUntil(const std::function<bool()>& done, double seconds, std::string_view problem) {
+  if (RunAtMost(seconds, done)) return;
+  if (ExitCode()) throw Error("{}, and the game has quit", problem);
+  throw Error("{} after {} s", problem, seconds);
+}
+
+bool Driver::RunAtMost(double seconds, const std::function<bool()>& done) {
+  const double end = clock_.Seconds() + seconds - engine::Time::kTolerance;
+  while (!done()) {
+    if (ExitCode() || clock_.Seconds() >= end) return false;
+    RunFrame();
+  }
+  return true;
+}
+
+void Driver::BeforeEachFrame(const std::string& name, engine::Action hook) {
+  hooks_.erase(name);
+  if (hook) hooks_.emplace(name, std::move(hook));
+}
+
+Object* Driver::Find(std::string_view path) const {
+  return FindAmong(engine::World::Current().Roots(), path);
+}
+
+Object& Driver::Get(std::string_view path) const {
+  if (Object* object = Find(path)) return *object;
+  throw Error("there is no active object \"{}\"", path);
+}
+
+}  // namespace drive

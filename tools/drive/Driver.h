@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "app/FramePacer.h"
+#include "app/Game.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Host.h"
+
+namespace drive {
+
+// Runs the game without a screen, on a virtual clock, and only when asked to.
+class Driver {
+ public:
+  struct Options {
+    int fps = 120;
+    std::uint64_t seed = 1;
+  };
+
+  // How long a command waits for something, unless it is told otherwise.
+  static constexpr double kPatience = 30;
+
+  Driver(const platform::Settings& settings, Options options);
+
+  // These take real time while an HTTP transfer is under way, and stop short when the game quits.
+  void RunFrame();
+  void Run(double seconds);
+  // Throws "<problem> after <seconds> s" when `done` has not come true by then.
+  void RunUntil(const std::function<bool()>& done, double seconds, std::string_view problem);
+
+  // Calls `hook` before every frame, in place of the last one of that name; null removes it. A hook must not
+  // call this itself.
+  void BeforeEachFrame(const std::string& name, engine::Action hook);
+
+  // The first active object at a path that starts at a root, where "(Clone)" may be left out.
+  engine::Object* Find(std::string_view path) const;
+  engine::Object& Get(std::string_view path) const;
+
+  engine::VirtualClock& Clock() { return clock_; }
+  std::optional<int> ExitCode() const { return game_.ExitCode(); }
+
+ private:
+  bool RunAtMost(double seconds, const std::function<bool()>& done);
+
+  int fps_;
+  engine::VirtualClock clock_;
+  engine::Host host_;
+  app::Game game_;
+  app::FramePacer pacer_;
+  std::map<std::string, engine::Action> hooks_;
+};
+
+}  // namespace drive
