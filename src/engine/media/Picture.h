@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+// Pixels in memory: red, green, blue and straight alpha, a byte each, top row first.
+struct Picture {
+  static constexpr int kMaxSide = 8192;
+
+  Picture() = default;
+  Picture(int width, int height) : width(width), height(height), rgba(std::size_t{4} * width * height) {}
+
+  Color At(int x, int y) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
+// These take PNG and JPEG, work on any thread, and throw when the picture is damaged or absurdly large.
+PictureSize ReadPictureSize(std::string_view bytes);
+Picture DecodePicture(std::string_view bytes);
+std::string EncodePng(const Picture& picture);
+
+}  // namespace engine
