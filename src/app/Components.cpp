@@ -1,10 +1,10 @@
 #include "app/Components.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/Components.h"
 
 namespace app {
 
 // Each floor that has components lists them in a Components.cpp of its own, called from here.
-void RegisterComponents([[maybe_unused]] engine::Registry& registry) {}
+void RegisterComponents(engine::Registry& registry) { engine::RegisterComponents(registry); }
 
 }  // namespace app

@@ -2,14 +2,19 @@
 
 #include <cmath>
 
+#include "engine/Components.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/Template.h"
 
 namespace test {
 
 using namespace engine;
 
-TestWorld::TestWorld() { world.Provide(std::make_shared<Resources>(resources.Path())); }
+TestWorld::TestWorld() {
+  world.Provide(std::make_shared<Resources>(resources.Path()));
+  RegisterComponents(Service<Registry>());
+}
 
 void TestWorld::Frame(double seconds) {
   clock.Advance(seconds);
