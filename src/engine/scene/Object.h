@@ -41,7 +41,8 @@ class Object final : public Tracked, public Transform {
 
   // Stops it and its children at once, and removes them at the end of the frame.
   void Destroy();
-  bool IsDoomed() const { return doomed_; }
+  // It, or one of its parents, awaits destruction.
+  bool IsDoomed() const { return !active_ && (doomed_ || (parent_ && parent_->IsDoomed())); }
   // Lets its root, with everything below, survive scene loads.
   void KeepAcrossScenes();
 

@@ -50,14 +50,15 @@ class [[nodiscard]] Routine {
       }
     };
 
-    struct RunInside : std::suspend_always {
+    struct RunInside {
+      bool await_ready() const noexcept { return !inner; }
       Frame await_suspend(Frame caller) noexcept {
         inner.promise().caller = caller;
         inner.promise().position = caller.promise().position;
         return inner;
       }
       void await_resume() const {
-        if (inner.promise().failure) std::rethrow_exception(inner.promise().failure);
+        if (inner && inner.promise().failure) std::rethrow_exception(inner.promise().failure);
       }
 
       Frame inner;
@@ -73,7 +74,7 @@ class [[nodiscard]] Routine {
       *position = {Frame::from_promise(*this), std::move(wait)};
       return {};
     }
-    RunInside await_transform(Routine&& inner) { return {{}, inner.frame_}; }
+    RunInside await_transform(Routine&& inner) { return {inner.frame_}; }
 
     Position* position = nullptr;
     Frame caller;

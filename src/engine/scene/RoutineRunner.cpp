@@ -9,6 +9,7 @@
 namespace engine {
 
 RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
+  if (!routine.frame_) return {};
   if (free_.empty()) {
     free_.push_back(static_cast<std::uint32_t>(slots_.size()));
     slots_.emplace_back();

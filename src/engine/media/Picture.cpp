@@ -1,0 +1,103 @@
+#include "engine/media/Picture.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+  if (at + count > bytes.size()) throw Error("the picture is cut short");
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<std::uint8_t>(byte);
+  return value;
+}
+
+PictureSize Checked(std::uint32_t width, std::uint32_t height) {
+  if (width == 0 || height == 0 || width > Picture::kMaxSide || height > Picture::kMaxSide) {
+    throw Error("a picture of {} x {} pixels is not supported", width, height);
+  }
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Walks the segments up to the one that starts the frame.
+PictureSize JpegSize(std::string_view bytes) {
+  for (std::size_t at = 2;;) {
+    const std::uint32_t marker = BigEndian(bytes, at, 2);
+    const bool isTable = marker == 0xFFC4 || marker == 0xFFC8 || marker == 0xFFCC;
+    if (marker >= 0xFFC0 && marker <= 0xFFCF && !isTable) {
+      return Checked(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    }
+    if (marker < 0xFFC0 || (marker >= 0xFFD0 && marker <= 0xFFDA)) throw Error("the picture is damaged");
+    at += marker == 0xFFFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+  }
+}
+
+// Its own start on first use is not safe on several threads at once.
+void StartLibrary() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+Surface View(const Picture& picture) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                             picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+          &SDL_FreeSurface};
+}
+
+}  // namespace
+
+Color Picture::At(int x, int y) const {
+  const auto channel = [&](int index) {
+    return rgba.at((std::size_t{4} * width * y) + 4 * x + index) / 255.f;
+  };
+  return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+PictureSize ReadPictureSize(std::string_view bytes) {
+  if (bytes.starts_with(kJpegSignature)) return JpegSize(bytes);
+  if (!bytes.starts_with(kPngSignature) || bytes.substr(kPngSignature.size()).find("IHDR") != 4) {
+    throw Error("the picture is neither PNG nor JPEG");
+  }
+  return Checked(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+Picture DecodePicture(std::string_view bytes) {
+  StartLibrary();
+  ReadPictureSize(bytes);  // Refuses an absurd size before the memory for it is taken.
+
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Surface decoded(IMG_Load_RW(source, 1), &SDL_FreeSurface);
+  if (!decoded) throw Error("the picture is damaged: {}", IMG_GetError());
+
+  Picture picture(decoded->w, decoded->h);
+  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(decoded.get(), nullptr, View(picture).get(), nullptr) != 0) {
+    throw Error("the picture cannot be converted: {}", SDL_GetError());
+  }
+  return picture;
+}
+
+std::string EncodePng(const Picture& picture) {
+  StartLibrary();
+  std::string bytes;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &bytes;
+  sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  const Surface surface = View(picture);
+  if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) {
+    throw Error("the picture cannot be encoded: {}", IMG_GetError());
+  }
+  return bytes;
+}
+
+}  // namespace engine
