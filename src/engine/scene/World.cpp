@@ -23,10 +23,6 @@ void CollectComponents(Object& branch, std::vector<Component*>& into) {
   });
 }
 
-bool IsInDoomedBranch(const Object& object) {
-  return object.IsDoomed() || (object.Parent() && IsInDoomedBranch(*object.Parent()));
-}
-
 }  // namespace
 
 World::World(Clock& clock, Host& host, std::uint64_t seed)
@@ -159,7 +155,7 @@ void World::DestroyDoomed() {
       std::erase_if(components, [](const Component* component) { return !component->awake_; });
       for (Component* component : components) component->Sync();
       for (Component* component : components) {
-        if (IsInDoomedBranch(component->Owner())) component->Finish();
+        if (component->Owner().IsDoomed()) component->Finish();
       }
       again = !components.empty();
     }
