@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/System.h"
@@ -36,18 +37,54 @@ class Input : public System {
   void ReportWheel(Vec2 position, float notchesUp);
   void ReportKey(Key key, bool down);
 
-  std::span<const Pointer> Pointers() const;
-  float Wheel() const;
-  Vec2 WheelPosition() const;
+  std::span<const Pointer> Pointers() const { return pointers_; }
+  float Wheel() const { return wheel_; }
+  Vec2 WheelPosition() const { return wheelPosition_; }
 
   bool WentDown(Key key) const;
   bool WentUp(Key key) const;
   bool IsHeld(Key key) const;
 
   // Without it, only the first pointer counts.
-  void SetMultiTouch(bool enabled);
+  void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
 
   void Run(Phase phase) override;
+  // Whatever is down is let go, which shows in the first frame after the return.
+  void OnBackground(bool inBackground) override;
+
+ private:
+  struct PointerReport {
+    enum class Kind { Down, Move, Up, Cancel };
+
+    int id;
+    Kind kind;
+    Vec2 position;
+  };
+  struct KeyReport {
+    Key id;
+    bool down;
+  };
+  struct KeyState {
+    Key id;
+    Pointer::State state;
+  };
+
+  // False when the report has to wait for the next frame.
+  bool Apply(const PointerReport& report);
+  bool Apply(const KeyReport& report);
+  template <class Report>
+  void ApplyInOrder(std::vector<Report>& reports);
+  std::optional<Pointer::State> StateOf(Key key) const;
+
+  std::vector<PointerReport> pointerReports_;
+  std::vector<KeyReport> keyReports_;
+  std::vector<Pointer> pointers_;
+  std::vector<KeyState> keys_;
+  float reportedWheel_ = 0;
+  float wheel_ = 0;
+  Vec2 wheelPosition_{0};
+  bool multiTouch_ = true;
+  bool inBackground_ = false;
 };
 
 }  // namespace engine
