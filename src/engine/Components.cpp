@@ -1,11 +1,14 @@
 #include "engine/Components.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
 
-void RegisterComponents([[maybe_unused]] Registry& registry) {
+void RegisterComponents(Registry& registry) {
   // Drawing.
+  registry.Add<Camera, SpriteRenderer>();
 
   // Interface.
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Camera;
 class DrawList;
 
 // Something that cameras draw while it is running: lowest sorting layer first, then lowest order, then the
@@ -13,6 +14,9 @@ class Drawable : public Component {
   static void Describe(Schema<Drawable>& schema);
 
   virtual void Draw(DrawList& list) = 0;
+  // By default, the cameras that see its object's layer do. Null stands for the overlay, which comes after
+  // every camera and measures in screen pixels.
+  virtual bool IsDrawnBy(const Camera* camera) const;
 
   int sortingLayer = 0;
   int sortingOrder = 0;
@@ -21,6 +25,11 @@ class Drawable : public Component {
   // A class that overrides these calls them too.
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Drawing;
+
+  std::uint64_t age_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -31,7 +32,7 @@ class Sprite : public Asset {
 };
 
 // A picture "X.png" and its sprites. Without an "X.sheet.json" beside it, it is one sprite named X.
-class SpriteSheet : public Asset {
+class SpriteSheet : public Asset, public std::enable_shared_from_this<SpriteSheet> {
  public:
   static constexpr std::string_view kExtensions[] = {".png", ".jpg"};
   static Ref<SpriteSheet> Decode(AssetSource& source, const std::string& path);
@@ -40,6 +41,12 @@ class SpriteSheet : public Asset {
   Ref<Sprite> Find(std::string_view name);
   // In their stored order.
   std::vector<Ref<Sprite>> All();
+
+ private:
+  void OnUnload() override;
+
+  Ref<Texture> texture_;
+  std::deque<Sprite> sprites_;
 };
 
 }  // namespace engine
