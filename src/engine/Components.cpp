@@ -3,6 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipMask.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -11,6 +14,9 @@ void RegisterComponents(Registry& registry) {
   registry.Add<Camera, SpriteRenderer>();
 
   // Interface.
+  registry.Add<RectTransform>();
+  registry.Add<CanvasGroup>();
+  registry.Add<ClipMask>();
 
   // Motion.
 

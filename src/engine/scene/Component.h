@@ -33,6 +33,9 @@ class Component : public Tracked {
   void StopAllRoutines();
 
  protected:
+  // It has joined its object, active or not. In a copy of a template the object has all its components by
+  // then, but no field has been read.
+  virtual void OnAttached() {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

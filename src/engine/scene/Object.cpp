@@ -78,10 +78,13 @@ void Object::SetParent(Object* parent, Keep keep) {
   parent_ = parent;
   Siblings().push_back(this);
   Attach(parent, keep == Keep::World);
+  const Vec3 position = LocalPosition();
   for (std::size_t index = 0; index < components_.size(); ++index) {
     Component& component = *components_[index];
     Guard(&component, "OnParentChanged", [&] { component.OnParentChanged(); });
   }
+  // A component that places the object, such as a rectangle, may have moved it.
+  if (keep == Keep::World) SetLocalPosition(position);
   Refresh();
 }
 
@@ -119,10 +122,16 @@ void Object::SetSiblingIndex(int index) {
 }
 
 Component& Object::Adopt(std::unique_ptr<Component> component) {
-  Component& added = *components_.emplace_back(std::move(component));
-  added.owner_ = this;
-  added.Sync();
+  Component& added = *component;
+  AdoptAll({&component, 1});
   return added;
+}
+
+void Object::AdoptAll(std::span<std::unique_ptr<Component>> components) {
+  const std::size_t first = components_.size(), end = first + components.size();
+  for (auto& component : components) components_.emplace_back(std::move(component))->owner_ = this;
+  for (std::size_t index = first; index < end; ++index) components_[index]->OnAttached();
+  for (std::size_t index = first; index < end; ++index) components_[index]->Sync();
 }
 
 void Object::ThrowMissing(const std::type_info& type, std::string_view where) const {

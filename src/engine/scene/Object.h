@@ -70,6 +70,8 @@ class Object final : public Tracked, public Transform {
     return static_cast<T&>(Adopt(std::make_unique<T>(std::forward<Args>(args)...)));
   }
   Component& Adopt(std::unique_ptr<Component> component);
+  // Adds several, so that each finds the others when it is attached.
+  void AdoptAll(std::span<std::unique_ptr<Component>> components);
   std::span<const std::unique_ptr<Component>> Components() const { return components_; }
 
   // The first component that is a T: a class, or a role that components implement.

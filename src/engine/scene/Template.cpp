@@ -13,9 +13,7 @@ class Copier {
   void Build(const Json& node, Object& object) {
     node.AllowOnly({"name", "active", "layer", "position", "rotation", "scale", "components", "children"});
     Place(node, object);
-    if (const Json* components = node.Find("components")) {
-      for (const auto& [className, fields] : components->Members()) AddComponents(object, className, fields);
-    }
+    if (const Json* components = node.Find("components")) AddComponents(object, *components);
     if (const Json* children = node.Find("children")) {
       for (const Json& childNode : children->Items()) {
         Object& child = Object::Create(childNode["name"].String(), &object);
@@ -53,11 +51,15 @@ class Copier {
   }
 
   // A list of field sets stands for several components of one class.
-  void AddComponents(Object& object, std::string_view className, const Json& fields) {
-    const ComponentClass& type = Service<Registry>().Named(className, fields);
-    for (const Json& one : fields.IsArray() ? std::span(fields.Items()) : std::span(&fields, 1)) {
-      pending_.push_back({&object.Adopt(type.create()), &type, &one});
+  void AddComponents(Object& object, const Json& components) {
+    std::vector<std::unique_ptr<Component>> made;
+    for (const auto& [className, fields] : components.Members()) {
+      const ComponentClass& type = Service<Registry>().Named(className, fields);
+      for (const Json& one : fields.IsArray() ? std::span(fields.Items()) : std::span(&fields, 1)) {
+        pending_.push_back({made.emplace_back(type.create()).get(), &type, &one});
+      }
     }
+    object.AdoptAll(made);
   }
 
   std::vector<Pending> pending_;

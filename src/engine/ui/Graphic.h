@@ -12,7 +12,7 @@ class Graphic : public Component, public Tintable {
  public:
   static void Describe(Schema<Graphic>& schema);
 
-  RectTransform& Frame() const;
+  RectTransform& Frame() const { return *frame_; }
 
   // `color` is its own, with what the groups and the control above it make of it.
   virtual void Draw(DrawList& list, Color color) = 0;
@@ -21,6 +21,14 @@ class Graphic : public Component, public Tintable {
 
   // Whether it catches pointers, even while it is transparent.
   bool blocksPointers = false;
+  // Multiplies its colour. It belongs to the control that shows being pressed or disabled on it.
+  Color controlTint;
+
+ protected:
+  void OnAttached() override;
+
+ private:
+  RectTransform* frame_ = nullptr;
 };
 
 }  // namespace engine
