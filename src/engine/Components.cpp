@@ -1,5 +1,8 @@
 #include "engine/Components.h"
 
+#include "engine/motion/animator/Animator.h"
+#include "engine/motion/particles/ParticleSystem.h"
+#include "engine/motion/triggers/BoxTrigger.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registry.h"
@@ -19,6 +22,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<ClipMask>();
 
   // Motion.
+  registry.Add<Animator, BoxTrigger, ParticleSystem>();
 
   // Sound and video.
 }

@@ -19,6 +19,11 @@ class Sprite : public Asset {
   // The whole texture, pivoted at its centre.
   static Ref<Sprite> Of(Ref<Texture> texture);
 
+  // Where its stored part lies around the pivot, in units.
+  Rect Area() const {
+    return {(trimmed.min - pivot * size) / pixelsPerUnit, (trimmed.max - pivot * size) / pixelsPerUnit};
+  }
+
   Ref<Texture> texture;
   Vec2 size{0};
   // The part of `size` that is stored, measured from its bottom left; the rest is transparent.

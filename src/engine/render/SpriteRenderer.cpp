@@ -19,11 +19,7 @@ void SpriteRenderer::Draw(DrawList& list) {
               material && material->shader == Shader::Glitch ? &properties : nullptr};
   if (const Sprite* sprite = GetSprite().get()) {
     paint.texture = sprite->texture.get();
-    const auto local = [sprite](Vec2 pixel) {
-      return (pixel - sprite->pivot * sprite->size) / sprite->pixelsPerUnit;
-    };
-    list.Add(paint, Owner().ToWorld(), {local(sprite->trimmed.min), local(sprite->trimmed.max)}, sprite->uv,
-             GetColor());
+    list.Add(paint, Owner().ToWorld(), sprite->Area(), sprite->uv, GetColor());
   } else if (solid || (material && material->texture)) {
     if (!solid) paint.texture = material->texture.get();
     list.Add(paint, Owner().ToWorld(), {Vec2(-0.5f), Vec2(0.5f)}, {{0, 1}, {1, 0}}, GetColor());
