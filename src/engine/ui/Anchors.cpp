@@ -21,8 +21,6 @@ constexpr NamedAnchors kNamedAnchors[] = {
     {"fill-y-left", 0, 0, 0, 1},        {"fill-y-right", 1, 0, 1, 1},
 };
 
-}  // namespace
-
 Rect ReadAnchors(const Json& json) {
   if (json.IsString()) {
     for (const auto& [name, x0, y0, x1, y1] : kNamedAnchors) {
@@ -33,5 +31,9 @@ Rect ReadAnchors(const Json& json) {
   if (!json.IsArray() || json.Items().size() != 4) return {ReadVec2(json), ReadVec2(json)};
   return {{json[0].Float(), json[1].Float()}, {json[2].Float(), json[3].Float()}};
 }
+
+}  // namespace
+
+void ReadField(const Json& json, const FieldContext&, AnchorField& value) { value = {ReadAnchors(json)}; }
 
 }  // namespace engine

@@ -5,8 +5,13 @@
 namespace engine {
 
 class Json;
+struct FieldContext;
 
-// A name such as "top-left" or "fill-x", a point [x, y], or [x0, y0, x1, y1].
-Rect ReadAnchors(const Json& json);
+// Anchors as a template writes them. A name such as "top-left" or "fill-x", a point [x, y], or [x0, y0, x1, y1].
+struct AnchorField {
+  Rect anchors;
+};
+
+void ReadField(const Json& json, const FieldContext&, AnchorField& value);
 
 }  // namespace engine

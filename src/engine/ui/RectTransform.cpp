@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/Schema.h"
-#include "engine/ui/Anchors.h"
 
 namespace engine {
 namespace {
@@ -10,10 +9,6 @@ namespace {
 std::vector<Handle<RectTransform>> rectanglesBySlot;
 
 }  // namespace
-
-void ReadField(const Json& json, const FieldContext&, RectTransform::AnchorField& value) {
-  value.anchors = ReadAnchors(json);
-}
 
 void RectTransform::Describe(Schema<RectTransform>& schema) {
   schema.Field("anchor", &RectTransform::SetAnchorField);
@@ -100,10 +95,13 @@ void RectTransform::SetMargin(std::array<float, 4> margin) {
   SetOffsets(min, max);
 }
 
-void RectTransform::Fill() {
-  anchors_ = {Vec2(0), Vec2(1)};
-  SetOffsets(Vec2(0), Vec2(0));
+void RectTransform::Set(Rect anchors, Vec2 position, Vec2 sizeDelta) {
+  anchors_ = anchors;
+  sizeDelta_ = sizeDelta;
+  SetAnchoredPosition(position);
 }
+
+void RectTransform::Fill() { Set({Vec2(0), Vec2(1)}, Vec2(0), Vec2(0)); }
 
 Rect RectTransform::ParentArea() const {
   const RectTransform* parent = Owner().Parent() ? Of(*Owner().Parent()) : nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Anchors.h"
 
 namespace engine {
 
@@ -12,9 +13,7 @@ class CanvasGroup;
 class ClipMask;
 class Fitter;
 class Graphic;
-class Json;
 class LayoutGroup;
-struct FieldContext;
 
 // The parts of the interface that share an object, so that a walk over the tree never has to search for them.
 // Each is null when the object has none, and is there even while it is disabled.
@@ -62,6 +61,8 @@ class RectTransform : public Component {
   Rect Area() const { return area_; }
   // The parent's; empty when that is no rectangle.
   Rect ParentArea() const;
+  // Several changes at once, so that the children follow only once.
+  void Set(Rect anchors, Vec2 position, Vec2 sizeDelta);
   // Covers the parent's rectangle exactly.
   void Fill();
 
@@ -70,11 +71,6 @@ class RectTransform : public Component {
   bool ignoreLayout = false;
 
  private:
-  struct AnchorField {
-    Rect anchors;
-  };
-  friend void ReadField(const Json& json, const FieldContext&, AnchorField& value);
-
   void OnAttached() override;
   void OnParentChanged() override { Follow(); }
 
