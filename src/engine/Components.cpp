@@ -6,9 +6,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipMask.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/AspectFitter.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/layout/SizeFitter.h"
 
 namespace engine {
 
@@ -17,9 +24,8 @@ void RegisterComponents(Registry& registry) {
   registry.Add<Camera, SpriteRenderer>();
 
   // Interface.
-  registry.Add<RectTransform>();
-  registry.Add<CanvasGroup>();
-  registry.Add<ClipMask>();
+  registry.Add<RectTransform, Canvas, CanvasGroup, ClipMask, Image, RawImage>();
+  registry.Add<RowLayout, ColumnLayout, GridLayout, SizeFitter, AspectFitter>();
 
   // Motion.
   registry.Add<Animator, BoxTrigger, ParticleSystem>();

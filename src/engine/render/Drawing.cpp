@@ -13,6 +13,11 @@
 
 namespace engine {
 
+Drawing::Entry Drawing::EntryOf(Drawable& drawable) {
+  const float z = drawable.Owner().Position().z;
+  return {drawable.sortingLayer, drawable.sortingOrder, std::isnan(z) ? 0 : -z, drawable.age_, &drawable};
+}
+
 void Drawing::Add(Camera& camera) { cameras_.push_back(&camera); }
 
 void Drawing::Add(Drawable& drawable) {
@@ -52,10 +57,7 @@ void Drawing::Build(DrawList& list) {
 void Drawing::DrawFor(const Camera* camera, DrawList& list) {
   sorted_.clear();
   for (Drawable* drawable : drawables_) {
-    if (!drawable->IsRunning() || !drawable->IsDrawnBy(camera)) continue;
-    const float z = drawable->Owner().Position().z;
-    sorted_.push_back(
-        {drawable->sortingLayer, drawable->sortingOrder, std::isnan(z) ? 0 : -z, drawable->age_, drawable});
+    if (drawable->IsRunning() && drawable->IsDrawnBy(camera)) sorted_.push_back(EntryOf(*drawable));
   }
   std::sort(sorted_.begin(), sorted_.end());
   for (const Entry& entry : sorted_) {

@@ -23,6 +23,19 @@ class BeforeDrawing {
 // The service that knows the running cameras and drawables, and makes a frame's draw list of them.
 class Drawing {
  public:
+  // A drawable's place among those of one camera: the lesser is drawn first.
+  struct Entry {
+    int layer;
+    int order;
+    float nearness;
+    std::uint64_t age;
+    Drawable* drawable;
+
+    auto operator<=>(const Entry&) const = default;
+  };
+
+  static Entry EntryOf(Drawable& drawable);
+
   void Add(Camera& camera);
   void Remove(Camera& camera) { std::erase(cameras_, &camera); }
   void Add(Drawable& drawable);
@@ -34,16 +47,6 @@ class Drawing {
   void Build(DrawList& list);
 
  private:
-  struct Entry {
-    int layer;
-    int order;
-    float nearness;
-    std::uint64_t age;
-    Drawable* drawable;
-
-    auto operator<=>(const Entry&) const = default;
-  };
-
   void DrawFor(const Camera* camera, DrawList& list);
 
   std::vector<Camera*> cameras_;

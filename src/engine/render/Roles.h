@@ -32,4 +32,12 @@ class SpriteHolder {
   Ref<Sprite> sprite_;
 };
 
+class TextHolder {
+ public:
+  virtual const std::string& Text() const = 0;
+
+ protected:
+  ~TextHolder() = default;
+};
+
 }  // namespace engine

@@ -34,11 +34,16 @@ class Canvas : public Drawable {
   // The upright box around a rectangle's corners.
   std::optional<Rect> PixelBounds(const RectTransform& rectangle) const;
 
+  // The last camera to draw it. Null for an overlay, and for a world canvas that no camera sees.
+  const Camera* Viewer() const;
+  bool IsNested() const { return Of(Owner()) != this; }
+
   void SetCamera(Handle<Camera> camera);
   // Gives a screen canvas the size and the place that the screen and its camera now call for.
   void FitToView();
 
   void Draw(DrawList& list) override;
+  bool IsDrawnBy(const Camera* camera) const override;
 
   Mode mode = Mode::Screen;
   // How far in front of its camera a screen canvas stands.
@@ -49,8 +54,6 @@ class Canvas : public Drawable {
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override;
-
-  bool IsNested() const { return Of(Owner()) != this; }
 
   RectTransform* frame_ = nullptr;
   Handle<Camera> camera_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/System.h"
@@ -26,7 +27,7 @@ class CanvasSystem : public System {
  private:
   struct RuleEntry {
     LayoutRule* rule;
-    int depth = 0;
+    std::pair<int, bool> rank;
   };
 
   void FitCanvases();

@@ -1,4 +1,7 @@
 #include "drive/Commands.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Roles.h"
+#include "engine/ui/Canvas.h"
 
 namespace drive {
 namespace {
@@ -15,6 +18,15 @@ Json DescribeActive(std::span<Object* const> objects) {
   return list;
 }
 
+// As [x, y, width, height], in pixels from the screen's top left.
+std::optional<Json> DescribeRect(const Object& object) {
+  const Canvas* canvas = Canvas::Of(object);
+  const RectTransform* rectangle = RectTransform::Of(object);
+  const std::optional<Rect> box = canvas && rectangle ? canvas->PixelBounds(*rectangle) : std::nullopt;
+  if (!box) return std::nullopt;
+  return Json::Array{box->min.x, Service<Screen>().size.y - box->max.y, box->Size().x, box->Size().y};
+}
+
 Json Describe(const Object& object) {
   Json::Array components;
   for (const auto& component : object.Components()) components.emplace_back(component->ClassName());
@@ -24,6 +36,12 @@ Json Describe(const Object& object) {
   node.Set("name", object.Name());
   node.Set("components", std::move(components));
   node.Set("position", Json::Array{position.x, position.y, position.z});
+  if (const auto* label = object.Find<TextHolder>()) node.Set("text", label->Text());
+  if (const auto* tinted = object.Find<Tintable>()) {
+    const Color color = tinted->GetColor();
+    node.Set("color", Json::Array{color.r, color.g, color.b, color.a});
+  }
+  if (std::optional<Json> rect = DescribeRect(object)) node.Set("rect", std::move(*rect));
   node.Set("children", DescribeActive(object.Children()));
   return node;
 }
