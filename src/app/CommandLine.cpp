@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/SettingsTable.h"
 #include "engine/core/Error.h"
 
 namespace app {
@@ -30,8 +29,8 @@ void TakeFlag(const CLI::App& parser, const std::string& name,
 
 std::optional<platform::Settings> ReadCommandLine(int argc, const char* const* argv,
                                                   const std::string& description,
-                                                  const std::vector<ExtraFlag>& extraFlags) {
-  platform::Settings settings = DefaultSettings();
+                                                  const std::vector<ExtraFlag>& extraFlags,
+                                                  platform::Settings settings) {
   CLI::App parser(description);
   parser.set_version_flag("--version", "ZUB5 " + settings.version);
   AddFlag(parser, "settings", "FILE", "A JSON file of settings; flags win over it");

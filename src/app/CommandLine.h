@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Settings.h"
+#include "app/SettingsTable.h"
 
 namespace app {
 
@@ -17,10 +17,11 @@ struct ExtraFlag {
   std::function<void(const std::string&)> take;
 };
 
-// The defaults, then the file named by --settings, then the flags. Answers nothing once it has printed
+// `settings`, then the file named by --settings, then the flags. Answers nothing once it has printed
 // --help or --version, and throws at a mistake.
 std::optional<platform::Settings> ReadCommandLine(int argc, const char* const* argv,
                                                   const std::string& description,
-                                                  const std::vector<ExtraFlag>& extraFlags = {});
+                                                  const std::vector<ExtraFlag>& extraFlags = {},
+                                                  platform::Settings settings = DefaultSettings());
 
 }  // namespace app

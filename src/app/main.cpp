@@ -7,8 +7,7 @@
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Time.h"
-#include "engine/scene/Host.h"
+#include "engine/host/WindowHost.h"
 
 namespace {
 
@@ -18,12 +17,12 @@ int Play(const platform::Settings& settings) {
   for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
 
   engine::SystemClock clock;
-  engine::Host host;
+  engine::WindowHost host("ZUB5", {settings.size.width, settings.size.height});
   app::Game game(settings, clock, host, std::random_device()());
   app::FramePacer pacer;
   while (!interrupted && !game.ExitCode()) {
     game.RunFrame();
-    pacer.Wait(engine::Time::TargetFrameRate());
+    pacer.Wait(host.FrameLimit());
   }
   return game.ExitCode().value_or(EXIT_SUCCESS);
 }

@@ -16,6 +16,12 @@ Drive::Options Harbour(std::filesystem::path dataDir = {}) {
   return {dataDir, {"--resources", test::FixturePath("harbour")}};
 }
 
+test::Process StartGame(std::string dataDir, std::string resources,
+                        std::string display = "SDL_VIDEODRIVER=offscreen") {
+  return test::Process({"/usr/bin/env", "-i", display, test::ProgramPath("zub5"), "--data-dir", dataDir,
+                        "--resources", resources});
+}
+
 TEST(Drive, StartsWhenAskedAndShowsOnlyActiveObjects) {
   Drive game(Harbour());
   EXPECT_EQ(game.Do("status")["scene"].Int(), -1);
@@ -74,15 +80,21 @@ TEST(Programs, ABrokenFirstSceneIsNamedAndEndsTheRun) {
   EXPECT_THAT(game.Try("step 1")["error"].String(), HasSubstr("Entry.json:1:"));
   EXPECT_EQ(game.Finish(), 1);
 
-  test::Process zub5({test::ProgramPath("zub5"), "--data-dir", dir / "data", "--resources", dir.Path()});
+  test::Process zub5 = StartGame(dir / "data", dir.Path());
   EXPECT_EQ(zub5.Finish(), 1);
   EXPECT_THAT(zub5.Log(), testing::MatchesRegex("zub5: [^\n]*Entry.json:1:[^\n]*\n"));
 }
 
+TEST(Programs, WithoutADisplayTheGameSaysSoInOneLine) {
+  test::TempDir dir;
+  test::Process zub5 = StartGame(dir / "data", test::FixturePath("harbour"), "DISPLAY=");
+  EXPECT_EQ(zub5.Finish(), 1);
+  EXPECT_THAT(zub5.Log(), testing::MatchesRegex("zub5: there is no display[^\n]*\n"));
+}
+
 TEST(Programs, TheGameEndsCleanlyWhenTerminated) {
   test::TempDir dir;
-  test::Process zub5(
-      {test::ProgramPath("zub5"), "--data-dir", dir / "data", "--resources", test::FixturePath("harbour")});
+  test::Process zub5 = StartGame(dir / "data", test::FixturePath("harbour"));
   while (!exists(dir / "data") && zub5.Log().empty())
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   zub5.Signal(SIGTERM);

@@ -30,7 +30,9 @@ Object* FindAmong(std::span<Object* const> objects, std::string_view path) {
 }  // namespace
 
 Driver::Driver(const platform::Settings& settings, Options options)
-    : fps_(options.fps), game_(settings, clock_, host_, options.seed) {}
+    : fps_(options.fps),
+      host_({settings.size.width, settings.size.height}),
+      game_(settings, clock_, host_, options.seed) {}
 
 void Driver::RunFrame() {
   if (ExitCode()) return;

@@ -6,7 +6,7 @@
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/Host.h"
+#include "engine/host/HeadlessHost.h"
 
 namespace drive {
 
@@ -37,6 +37,8 @@ class Driver {
   engine::Object* Find(std::string_view path) const;
   engine::Object& Get(std::string_view path) const;
 
+  engine::Picture Shot() { return host_.Shot(); }
+
   engine::VirtualClock& Clock() { return clock_; }
   std::optional<int> ExitCode() const { return game_.ExitCode(); }
 
@@ -45,7 +47,7 @@ class Driver {
 
   int fps_;
   engine::VirtualClock clock_;
-  engine::Host host_;
+  engine::HeadlessHost host_;
   app::Game game_;
   app::FramePacer pacer_;
   std::map<std::string, engine::Action> hooks_;

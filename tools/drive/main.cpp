@@ -17,12 +17,15 @@ int ParseFps(const std::string& text) {
 
 int Drive(int argc, char** argv) {
   drive::Driver::Options options;
+  platform::Settings defaults = app::DefaultSettings();
+  defaults.size = {720, 1280};
   const auto settings = app::ReadCommandLine(
       argc, argv, "Runs ZUB5 without a screen: one command per line in, one line of JSON out.",
       {{"fps", "N", "Frames per virtual second",
         [&](const std::string& text) { options.fps = ParseFps(text); }},
        {"seed", "N", "Seeds the random source",
-        [&](const std::string& text) { options.seed = engine::ParseInt64(text); }}});
+        [&](const std::string& text) { options.seed = engine::ParseInt64(text); }}},
+      defaults);
   if (!settings) return EXIT_SUCCESS;
 
   drive::Driver driver(*settings, options);

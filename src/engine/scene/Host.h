@@ -9,6 +9,8 @@ class Host {
  public:
   virtual ~Host() = default;
 
+  // Gives a new world the services that describe the device.
+  virtual void Attach(World& /*world*/) {}
   // Hands the world what has happened since the last frame. Also called while it is in the background.
   virtual void Poll(World& /*world*/) {}
   // Shows the frame.

@@ -31,6 +31,7 @@ World::World(Clock& clock, Host& host, std::uint64_t seed)
   current_ = this;
   Time::state_ = {};
   random::Seed(seed);
+  host_.Attach(*this);
 }
 
 World::~World() {

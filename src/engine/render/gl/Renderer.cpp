@@ -1,0 +1,128 @@
+#include "engine/render/gl/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <glm/common.hpp>
+#include <glm/ext/vector_int2.hpp>
+
+namespace engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+// OpenGL takes a place in a buffer as a pointer.
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+}
+
+void Scissor(const Rect& viewport, const std::optional<Rect>& clip) {
+  const auto pixel = [&](Vec2 point) {
+    return glm::ivec2(glm::round(glm::clamp(viewport.min + point, viewport.min, viewport.max)));
+  };
+  const Rect area = clip.value_or(Rect{{0, 0}, viewport.Size()});
+  const glm::ivec2 corner = pixel(area.min), size = glm::max(pixel(area.max) - corner, 0);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+Rect UvBounds(std::span<const Vertex> vertices) {
+  Rect bounds{vertices[0].uv, vertices[0].uv};
+  for (const Vertex& vertex : vertices)
+    bounds = {glm::min(bounds.min, vertex.uv), glm::max(bounds.max, vertex.uv)};
+  return bounds;
+}
+
+bool CoversWhatIsBehind(Shader shader, const TextureStore::Copy* texture, std::span<const Vertex> vertices) {
+  if (shader == Shader::Glitch || shader == Shader::Additive || (texture && !texture->opaque)) return false;
+  return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color[3] == 255; });
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  SetAttribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
+  SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+}
+
+void Renderer::Draw(const DrawList& list, Vec2 corner) {
+  const Rect viewport{corner, corner + list.ScreenSize()};
+  textures_.Refresh();
+  Upload(list.Vertices());
+  Clear(viewport, list.Background());
+  const glm::ivec2 origin(corner), size(list.ScreenSize());
+  glViewport(origin.x, origin.y, size.x, size.y);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Scissor(viewport, batch.clip);
+    DrawBatch(batch, list.Vertices().subspan(4 * batch.firstQuad, 4 * batch.quadCount));
+  }
+}
+
+void Renderer::Clear(const Rect& viewport, Color background) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  if (background == kBlack) return;
+  Scissor(viewport, std::nullopt);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Upload(std::span<const Vertex> vertices) {
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
+  if (vertices.size() <= indexedVertices_) return;
+  indexedVertices_ = std::bit_ceil(vertices.size());
+  std::vector<GLuint> indices;
+  for (GLuint first = 0; first < indexedVertices_; first += 4) {
+    for (const GLuint index : kQuadIndices) indices.push_back(first + index);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
+               GL_STATIC_DRAW);
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
+  const auto& [texture, material, properties] = batch.paint;
+  const Shader shader = material ? material->shader : Shader::Sprite;
+  const TextureStore::Copy* copy = nullptr;
+  if (texture) {
+    const bool scrolled = material && material->textureOffset != Vec2(0);
+    copy = textures_.Bind(*texture, texture->repeat || scrolled);
+    if (!copy) return;
+  }
+  programs_.Use(shader, texture != nullptr);
+  if (shader == Shader::Glitch) programs_.SetGlitch(material->properties, properties, UvBounds(vertices));
+  // Without a graphics card, blending is much of a backdrop's cost.
+  (CoversWhatIsBehind(shader, copy, vertices) ? glDisable : glEnable)(GL_BLEND);
+  glDrawElements(GL_TRIANGLES, batch.quadCount * static_cast<GLsizei>(kQuadIndices.size()), GL_UNSIGNED_INT,
+                 Offset(batch.firstQuad * sizeof kQuadIndices));
+}
+
+Picture Renderer::ReadPixels(Vec2 size) const {
+  Picture picture(static_cast<int>(size.x), static_cast<int>(size.y));
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  const auto row = [&](int y) { return picture.rgba.begin() + std::ptrdiff_t{4} * picture.width * y; };
+  for (int y = 0; y < picture.height / 2; ++y)
+    std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+  for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+  return picture;
+}
+
+}  // namespace engine
