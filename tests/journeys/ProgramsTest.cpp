@@ -3,6 +3,8 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/io/Files.h"
+#include "engine/media/Picture.h"
 #include "support/Drive.h"
 #include "support/Paths.h"
 
@@ -44,11 +46,21 @@ TEST(Drive, ExplainsABadCommandAndGoesOn) {
       {"gone Boat 1", "still active"},
       {"tree Oar", "no active object"},
       {"tree 'Boat", "inside quotes"},
+      {"key Nope down", "no key"},
       {"pref a [1]", "a number or a string"},
   };
   Drive game(Harbour());
   for (const auto& [command, error] : cases)
     EXPECT_THAT(game.Try(command)["error"].String(), HasSubstr(error));
+}
+
+TEST(Drive, AShotHasTheSizeOfTheScreen) {
+  Drive game(Harbour());
+  game.Do("step 0.1");
+  const std::filesystem::path file = game.DataDir() / "shot.png";
+  game.Do("shot " + file.string());
+  const engine::Picture shot = engine::DecodePicture(engine::ReadFile(file, 1 << 24));
+  EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(720, 1280));
 }
 
 TEST(Drive, PreferencesSurviveAKill) {

@@ -8,7 +8,7 @@ void Shot(Driver& driver, Arguments& arguments, engine::Json&) {
   engine::ReplaceFile(std::filesystem::absolute(arguments.Text()), engine::EncodePng(driver.Shot()));
 }
 
-const Commands kCommands{{"shot", "FILE.png", Shot}};
+const Commands kCommands{{"shot", "FILE", Shot}};
 
 }  // namespace
 }  // namespace drive
