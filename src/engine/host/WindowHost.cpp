@@ -49,8 +49,10 @@ int WindowHost::FrameLimit() const {
 void WindowHost::FitScreen() {
   const Vec2 window = window_.PixelSize();
   const Vec2 widest(window.y * aspect_, window.x / aspect_);
-  // A bar thinner than a pixel only comes from rounding the window's size.
-  const Vec2 size = glm::max(glm::min(window, glm::ceil(widest)), Vec2(1));
+  const Vec2 fitted = glm::clamp(glm::round(widest), Vec2(1), glm::max(window, Vec2(1)));
+  // Bars this thin only come from rounding the window's size.
+  const Vec2 bars = window - fitted;
+  const Vec2 size = bars.x + bars.y <= 2 ? glm::max(window, fitted) : fitted;
   corner_ = glm::floor((window - size) / 2.f);
   syncRate_ = window_.SyncRate();
   Service<Screen>() = Screen::OfSize(size);

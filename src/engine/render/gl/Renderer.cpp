@@ -6,6 +6,7 @@
 #include <bit>
 #include <glm/common.hpp>
 #include <glm/ext/vector_int2.hpp>
+#include <glm/geometric.hpp>
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr int kQuadsAtOnce = 1024;
 
 // OpenGL takes a place in a buffer as a pointer.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -31,11 +33,34 @@ void Scissor(const Rect& viewport, const std::optional<Rect>& clip) {
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+// A long run goes in parts, so that a software driver fills one while it sets up the next.
+void DrawQuads(int first, int count) {
+  for (int done = 0; done < count; done += kQuadsAtOnce) {
+    if (done > 0) glFlush();
+    const int indices = std::min(count - done, kQuadsAtOnce) * static_cast<int>(kQuadIndices.size());
+    glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, Offset((first + done) * sizeof kQuadIndices));
+  }
+}
+
 Rect UvBounds(std::span<const Vertex> vertices) {
   Rect bounds{vertices[0].uv, vertices[0].uv};
   for (const Vertex& vertex : vertices)
     bounds = {glm::min(bounds.min, vertex.uv), glm::max(bounds.max, vertex.uv)};
   return bounds;
+}
+
+// Whether a quad is drawn at less than half its size, where a linear filter would skip texels.
+bool IsShrunk(std::span<const Vertex> vertices, Vec2 textureSize, Vec2 screenSize) {
+  const auto shrunk = [&](const Vertex& from, const Vertex& to) {
+    const Vec2 texels = (to.uv - from.uv) * textureSize;
+    const Vec2 twicePixels =
+        (Vec2(to.position) / to.position.w - Vec2(from.position) / from.position.w) * screenSize;
+    return glm::dot(texels, texels) > glm::dot(twicePixels, twicePixels);
+  };
+  for (std::size_t at = 0; at < vertices.size(); at += 4) {
+    if (shrunk(vertices[at], vertices[at + 1]) || shrunk(vertices[at], vertices[at + 3])) return true;
+  }
+  return false;
 }
 
 bool CoversWhatIsBehind(Shader shader, const TextureStore::Copy* texture, std::span<const Vertex> vertices) {
@@ -71,7 +96,7 @@ void Renderer::Draw(const DrawList& list, Vec2 corner) {
   glViewport(origin.x, origin.y, size.x, size.y);
   for (const DrawList::Batch& batch : list.Batches()) {
     Scissor(viewport, batch.clip);
-    DrawBatch(batch, list.Vertices().subspan(4 * batch.firstQuad, 4 * batch.quadCount));
+    DrawBatch(list, batch);
   }
 }
 
@@ -98,21 +123,22 @@ void Renderer::Upload(std::span<const Vertex> vertices) {
                GL_STATIC_DRAW);
 }
 
-void Renderer::DrawBatch(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+  const auto vertices = list.Vertices().subspan(4 * batch.firstQuad, 4 * batch.quadCount);
   const auto& [texture, material, properties] = batch.paint;
   const Shader shader = material ? material->shader : Shader::Sprite;
   const TextureStore::Copy* copy = nullptr;
   if (texture) {
     const bool scrolled = material && material->textureOffset != Vec2(0);
-    copy = textures_.Bind(*texture, texture->repeat || scrolled);
+    copy = textures_.Bind(*texture, texture->repeat || scrolled,
+                          IsShrunk(vertices, texture->Size(), list.ScreenSize()));
     if (!copy) return;
   }
   programs_.Use(shader, texture != nullptr);
   if (shader == Shader::Glitch) programs_.SetGlitch(material->properties, properties, UvBounds(vertices));
   // Without a graphics card, blending is much of a backdrop's cost.
   (CoversWhatIsBehind(shader, copy, vertices) ? glDisable : glEnable)(GL_BLEND);
-  glDrawElements(GL_TRIANGLES, batch.quadCount * static_cast<GLsizei>(kQuadIndices.size()), GL_UNSIGNED_INT,
-                 Offset(batch.firstQuad * sizeof kQuadIndices));
+  DrawQuads(batch.firstQuad, batch.quadCount);
 }
 
 Picture Renderer::ReadPixels(Vec2 size) const {

@@ -20,7 +20,7 @@ class Renderer {
  private:
   void Clear(const Rect& viewport, Color background);
   void Upload(std::span<const DrawList::Vertex> vertices);
-  void DrawBatch(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices);
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
 
   Programs programs_;
   TextureStore textures_;

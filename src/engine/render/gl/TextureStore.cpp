@@ -111,7 +111,7 @@ void TextureStore::Update(Copy& copy, const Picture& picture, Texture::Rows rows
                   GL_UNSIGNED_BYTE, changedRows_.data());
 }
 
-const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat) const {
+const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat, bool shrunk) const {
   const auto found = copies_.find(texture.Serial());
   if (found == copies_.end() || found->second.name == 0) return nullptr;
   const Copy& copy = found->second;
@@ -119,7 +119,7 @@ const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  texture.smooth && copy.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+                  shrunk && texture.smooth && copy.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
   for (GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, side, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }

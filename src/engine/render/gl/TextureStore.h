@@ -25,8 +25,8 @@ class TextureStore {
 
   // Takes in new and changed textures, drawn or not, so that no first use stalls a song. Frees those gone.
   void Refresh();
-  // Null when there is nothing to draw it with.
-  const Copy* Bind(const Texture& texture, bool repeat) const;
+  // Null when there is nothing to draw it with. Only a `shrunk` one pays for choosing among mipmaps.
+  const Copy* Bind(const Texture& texture, bool repeat, bool shrunk) const;
 
  private:
   void AddAll(std::span<const Texture* const> textures);
