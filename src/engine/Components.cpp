@@ -5,11 +5,13 @@
 #include "engine/motion/triggers/BoxTrigger.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/text/WorldLabel.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/AspectFitter.h"
@@ -21,6 +23,7 @@ namespace engine {
 
 void RegisterComponents(Registry& registry) {
   // Drawing.
+  registry.Add<Label, WorldLabel>();
   registry.Add<Camera, SpriteRenderer>();
 
   // Interface.

@@ -42,6 +42,10 @@ class SchemaTable {
   std::vector<HandlerEntry> handlers_;
 };
 
+// What holds a value for a parameter of type V.
+template <class V>
+using Stored = std::conditional_t<std::same_as<V, std::string_view>, std::string, std::remove_cvref_t<V>>;
+
 // What a template may set and call on a T: a component, or a plain record inside one. T fills it in
 //   static void Describe(Schema<T>& schema);
 // and a class without its own Describe has that of its base.
@@ -65,7 +69,7 @@ class Schema : public SchemaTable {
   template <class V, class Owner>
   void Field(std::string name, void (Owner::*setter)(V)) {
     AddField(std::move(name), [setter](void* target, const Json& json, const FieldContext& context) {
-      std::remove_cvref_t<V> value{};
+      Stored<V> value{};
       ReadField(json, context, value);
       (static_cast<T*>(target)->*setter)(std::move(value));
     });
@@ -92,7 +96,7 @@ class Schema : public SchemaTable {
   void Handler(std::string name, void (Owner::*method)(V)) {
     AddHandler(std::move(name), true,
                [method](void* target, const Json* argument, const FieldContext& context) -> Action {
-                 std::remove_cvref_t<V> value{};
+                 Stored<V> value{};
                  ReadField(*argument, context, value);
                  return
                      [method, value, self = Handle<T>(static_cast<T*>(target))] { (*self.*method)(value); };
