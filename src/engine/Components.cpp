@@ -14,6 +14,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/CircularList.h"
+#include "engine/ui/controls/PointerTrigger.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/layout/AspectFitter.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LineLayout.h"
@@ -29,6 +34,7 @@ void RegisterComponents(Registry& registry) {
   // Interface.
   registry.Add<RectTransform, Canvas, CanvasGroup, ClipMask, Image, RawImage>();
   registry.Add<RowLayout, ColumnLayout, GridLayout, SizeFitter, AspectFitter>();
+  registry.Add<Button, Toggle, PointerTrigger, ScrollView, CircularList>();
 
   // Motion.
   registry.Add<Animator, BoxTrigger, ParticleSystem>();

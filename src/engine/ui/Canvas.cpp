@@ -30,20 +30,44 @@ bool ClipTo(const RectTransform& rectangle, DrawList& list) {
   return true;
 }
 
-void DrawBranch(const Object& object, float alpha, DrawList& list) {
+// Gives an object the scale of its control's look for as long as it is being drawn.
+class LookScale {
+ public:
+  explicit LookScale(const RectTransform& rectangle)
+      : object_(rectangle.Owner()), position_(object_.LocalPosition()), scale_(object_.LocalScale()) {
+    const Vec3 towardsMiddle(rectangle.Area().Center() * (1 - rectangle.look.scale), 0);
+    object_.SetPosition(object_.PointToWorld(towardsMiddle));
+    object_.SetLocalScale(scale_ * rectangle.look.scale);
+  }
+  LookScale(const LookScale&) = delete;
+  ~LookScale() {
+    object_.SetLocalPosition(position_);
+    object_.SetLocalScale(scale_);
+  }
+
+ private:
+  Object& object_;
+  Vec3 position_;
+  Vec3 scale_;
+};
+
+void DrawBranch(const Object& object, Color tint, DrawList& list) {
   if (!object.IsActive()) return;
   const std::optional<Rect> outerClip = list.Clip();
+  std::optional<LookScale> scaled;
   if (const RectTransform* rectangle = RectTransform::Of(object)) {
     const InterfaceParts& parts = rectangle->parts;
-    if (parts.group && parts.group->IsEnabled()) alpha *= parts.group->Alpha();
-    if (alpha == 0) return;
+    if (parts.group && parts.group->IsEnabled()) tint.a *= parts.group->Alpha();
+    if (tint.a == 0) return;
+    tint = tint * rectangle->look.tint;
+    if (rectangle->look.scale != 1) scaled.emplace(*rectangle);
     if (parts.mask && parts.mask->IsEnabled() && !ClipTo(*rectangle, list)) return;
     if (parts.graphic && parts.graphic->IsEnabled()) {
-      const Color color = parts.graphic->GetColor() * parts.graphic->controlTint * kWhite.WithAlpha(alpha);
+      const Color color = parts.graphic->GetColor() * tint;
       if (color.a > 0) parts.graphic->Draw(list, color);
     }
   }
-  for (const Object* child : object.Children()) DrawBranch(*child, alpha, list);
+  for (const Object* child : object.Children()) DrawBranch(*child, tint, list);
   list.SetClip(outerClip);
 }
 
@@ -140,7 +164,7 @@ bool Canvas::IsDrawnBy(const Camera* camera) const {
   return (mode == Mode::Screen ? camera == Viewer() : Drawable::IsDrawnBy(camera)) && !IsNested();
 }
 
-void Canvas::Draw(DrawList& list) { DrawBranch(Owner(), 1, list); }
+void Canvas::Draw(DrawList& list) { DrawBranch(Owner(), kWhite, list); }
 
 std::optional<Vec2> Canvas::PixelToLocal(const Object& object, Vec2 pixel) const {
   const Camera* camera = Viewer();

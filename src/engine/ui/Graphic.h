@@ -21,8 +21,6 @@ class Graphic : public Component, public Tintable {
 
   // Whether it catches pointers, even while it is transparent.
   bool blocksPointers = false;
-  // Multiplies its colour. It belongs to the control that shows being pressed or disabled on it.
-  Color controlTint;
 
  protected:
   void OnAttached() override;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Anchors.h"
@@ -24,6 +25,13 @@ struct InterfaceParts {
   Graphic* graphic = nullptr;
   LayoutGroup* layout = nullptr;
   Fitter* fitter = nullptr;
+  bool hasControl = false;
+};
+
+// How a control shows its state. It changes how the object and all below it are drawn, and nothing else.
+struct ControlLook {
+  Color tint;
+  float scale = 1;  // About the middle of the rectangle.
 };
 
 // Makes its object a rectangle, hung between anchors in its parent's rectangle. It drives the object's local
@@ -67,6 +75,7 @@ class RectTransform : public Component {
   void Fill();
 
   InterfaceParts parts;
+  ControlLook look;
   // A row, column or grid above it leaves it alone.
   bool ignoreLayout = false;
 
