@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "engine/core/Clock.h"
 #include "engine/host/WindowHost.h"
+#include "engine/media/sound/SoundDevice.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ int Play(const platform::Settings& settings) {
   engine::SystemClock clock;
   engine::WindowHost host("ZUB5", {settings.size.width, settings.size.height});
   app::Game game(settings, clock, host, std::random_device()());
+  const engine::SoundDevice sound(clock);
   app::FramePacer pacer;
   while (!interrupted && !game.ExitCode()) {
     game.RunFrame();

@@ -1,5 +1,7 @@
 #include "engine/Components.h"
 
+#include "engine/media/sound/AudioSource.h"
+#include "engine/media/video/VideoPlayer.h"
 #include "engine/motion/animator/Animator.h"
 #include "engine/motion/particles/ParticleSystem.h"
 #include "engine/motion/triggers/BoxTrigger.h"
@@ -40,6 +42,7 @@ void RegisterComponents(Registry& registry) {
   registry.Add<Animator, BoxTrigger, ParticleSystem>();
 
   // Sound and video.
+  registry.Add<AudioSource, VideoPlayer>();
 }
 
 }  // namespace engine

@@ -121,7 +121,7 @@ std::string EncodeVideo(const Video& video) {
     codec.height = video.height;
     codec.pix_fmt = AV_PIX_FMT_YUV420P;
     codec.time_base = {1, video.framesPerSecond};
-    codec.bit_rate = std::int64_t{video.width} * video.height * video.framesPerSecond / 6;
+    codec.bit_rate = 64'000 + std::int64_t{video.width} * video.height * video.framesPerSecond / 6;
     codec.qmax = 24;
     // A negative speed is a fixed one; a positive one follows the machine's load, and would not repeat.
     av_opt_set(codec.priv_data, "deadline", "realtime", 0);

@@ -10,9 +10,12 @@ namespace engine {
 void RawImage::Describe(Schema<RawImage>& schema) {
   schema.Inherit<Graphic>();
   schema.Field("texture", &RawImage::texture);
+  schema.Field("target", &RawImage::ShowTarget);
   schema.Field("uv", &RawImage::SetUvField);
   schema.Field("material", &RawImage::material);
 }
+
+void RawImage::ShowTarget(const Ref<RenderTexture>& target) { texture = target; }
 
 void RawImage::Draw(DrawList& list, Color color) {
   if (!texture) return;
@@ -20,6 +23,8 @@ void RawImage::Draw(DrawList& list, Color color) {
   list.Add({texture.get(), material.get()}, Owner().ToWorld(), Frame().Area(), fromTop, color);
 }
 
-Vec2 RawImage::PreferredSize(float /*width*/) const { return texture ? texture->Size() * uv.Size() : Vec2(0); }
+Vec2 RawImage::PreferredSize(float /*width*/) const {
+  return texture ? texture->Size() * uv.Size() : Vec2(0);
+}
 
 }  // namespace engine

@@ -5,15 +5,18 @@
 namespace engine {
 
 class Material;
+class RenderTexture;
 class Texture;
 
-// Stretches a texture, such as a video's or a camera's, over its rectangle. Without one it draws nothing.
+// Stretches a texture, such as a video's, over its rectangle. Without one it draws nothing.
 class RawImage : public Graphic {
  public:
   static void Describe(Schema<RawImage>& schema);
 
   void Draw(DrawList& list, Color color) override;
   Vec2 PreferredSize(float width) const override;
+
+  void ShowTarget(const Ref<RenderTexture>& target);
 
   Ref<Texture> texture;
   // The part that is shown, in fractions of the texture from its bottom left.

@@ -1,0 +1,149 @@
+#include "engine/media/sound/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include "encode/Encode.h"
+#include "engine/core/Time.h"
+#include "engine/io/Resources.h"
+#include "engine/media/sound/AudioSource.h"
+#include "engine/media/sound/Mixer.h"
+#include "engine/media/video/VideoPlayer.h"
+#include "engine/render/DrawList.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBuffer = 1024;
+
+// Two seconds of a wave that repeats no sample soon, on one channel only.
+Ref<AudioClip> Wave(int channel) {
+  std::vector<float> samples(4 * Samples::kRate);
+  for (std::size_t at = channel; at < samples.size(); at += 2)
+    samples[at] = static_cast<float>(at / 2 % 997) / 2000;
+  return AudioClip::FromSamples(std::move(samples), 2, Samples::kRate);
+}
+
+// Plays the device's part, on the world's clock.
+struct SoundTest : testing::Test {
+  SoundTest() { Service<Sound>().Connect(mixer); }
+
+  AudioSource& Source(const Ref<AudioClip>& clip) {
+    auto& source = Object::Create("Speaker").Add<AudioSource>();
+    source.SetClip(clip);
+    while (std::ssize(clip->Decoded()->Ready()) < 2 * clip->Decoded()->FrameCount())
+      std::this_thread::yield();
+    return source;
+  }
+
+  void Run(double seconds) {
+    for (; seconds > 1e-6; seconds -= 0.01) {
+      for (double due; (due = heard.size() / 2.0 / Samples::kRate) <= world.clock.Seconds();) {
+        heard.resize(heard.size() + 2 * kBuffer);
+        mixer->Render(std::span(heard).last(2 * kBuffer), due);
+      }
+      world.Frame();
+    }
+  }
+
+  test::TestWorld world;
+  std::shared_ptr<Mixer> mixer = std::make_shared<Mixer>();
+  std::vector<float> heard;
+};
+
+TEST_F(SoundTest, TwoTracksStayAlignedThroughPauseAndBackground) {
+  AudioSource &left = Source(Wave(0)), &right = Source(Wave(1));
+  Run(0.1);
+  left.Play();
+  right.Play();
+  Run(0.5);
+  EXPECT_NEAR(left.Time(), 0.5 - 0.035, 0.02) << "less the time to reach the ear";
+
+  left.Pause();
+  right.Pause();
+  const double pausedAt = left.Time();
+  Run(0.3);
+  EXPECT_EQ(heard.back(), 0);
+  world.world.SetBackground(true);
+  world.world.SetBackground(false);
+  EXPECT_EQ(left.Time(), pausedAt);
+
+  right.Resume();
+  left.Resume();
+  Run(0.3);
+  world.world.SetBackground(true);
+  Run(0.3);
+  EXPECT_EQ(heard.back(), 0);
+  world.world.SetBackground(false);
+  Run(0.3);
+  EXPECT_NEAR(left.Time(), pausedAt + 0.6 - 0.07, 0.03);
+  EXPECT_EQ(left.Time(), right.Time());
+  EXPECT_NE(heard.back(), heard[heard.size() - 3]);
+  for (std::size_t at = 0; at < heard.size(); at += 2) ASSERT_EQ(heard[at], heard[at + 1]) << at;
+}
+
+TEST_F(SoundTest, PlaysOnToItsLengthWhenTheDeviceIsGone) {
+  const test::LogCapture log;
+  AudioSource& source = Source(Wave(0));
+  source.Resume();
+  EXPECT_FALSE(source.IsPlaying());
+  source.Play();
+  Run(0.5);
+  world.Run(1);
+  EXPECT_NEAR(source.Time(), 1.47, 0.03);
+  EXPECT_NE(log.Text().find("device is gone"), std::string::npos);
+  world.Run(1);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(source.Time(), 2);
+  source.SetClip(nullptr);
+  EXPECT_EQ(source.Time(), 0);
+}
+
+TEST(AudioClip, IsResampledAndRefusedWhenDamaged) {
+  test::TestWorld world;
+  using namespace std::string_literals;
+  // One second of 8-bit mono at 8000 Hz.
+  const std::string header =
+      "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s;
+  world.resources.Write("Hum.wav", header + std::string(8000, '\xC0'));
+  world.resources.Write("Bad.ogg", "OggS and nothing more");
+  const auto samples = Service<Resources>().Load<AudioClip>("Hum")->Decoded();
+  EXPECT_EQ(samples->FrameCount(), Samples::kRate);
+  EXPECT_NEAR(samples->Ready()[4001], 16384, 1500);
+  EXPECT_THROW(Service<Resources>().Load<AudioClip>("Bad"), Error);
+}
+
+TEST(VideoPlayer, KeepsItsTimeAndDecodesOnlyForDrawing) {
+  test::TestWorld world;
+  world.resources.Write("Screen.target.json", "{}");
+  world.resources.Write("Bad.webm", "no video");
+  world.resources.Write("Film.webm",
+                        encode::EncodeVideo({16, 16, 10, 10, [](int) { return Picture(16, 16); }}));
+  auto& player = world
+                     .Make(R"({"components": {
+      "VideoPlayer": {"clip": "Film", "target": "Screen", "playOnEnable": true}}})")
+                     .Get<VideoPlayer>();
+  world.Run(0.5);
+  Time::SetScale(0);
+  world.Run(0.5);
+  EXPECT_NEAR(player.Time(), 0.5, 1e-3);
+  EXPECT_TRUE(player.target->IsEmpty());
+  DrawList list;
+  BuildFrame(list);
+  EXPECT_EQ(player.target->Size(), Vec2(16));
+
+  Time::SetScale(1);
+  world.Run(1);
+  EXPECT_EQ(player.Time(), 1);
+  player.Owner().SetActive(false);
+  EXPECT_EQ(player.Time(), 0);
+
+  player.SetClip(Service<Resources>().Load<VideoClip>("Bad"));
+  player.Owner().SetActive(true);
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(player.Time(), player.Length());
+}
+
+}  // namespace
+}  // namespace engine
