@@ -1,10 +1,18 @@
 #include "app/Components.h"
 
 #include "engine/Components.h"
+#include "engine/scene/Registry.h"
+#include "foundation/Components.h"
+#include "play/Components.h"
+#include "services/Components.h"
 
 namespace app {
 
-// Each floor that has components lists them in a Components.cpp of its own, called from here.
-void RegisterComponents(engine::Registry& registry) { engine::RegisterComponents(registry); }
+void RegisterComponents(engine::Registry& registry) {
+  engine::RegisterComponents(registry);
+  RegisterServicesComponents(registry);
+  RegisterFoundationComponents(registry);
+  RegisterPlayComponents(registry);
+}
 
 }  // namespace app
