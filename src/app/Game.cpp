@@ -8,6 +8,7 @@
 #include "engine/io/http/Http.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopDevice.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ using namespace engine;
 Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::uint64_t seed)
     : lock_(settings.dataDir), world_(clock, host, seed) {
   world_.Provide(std::make_shared<platform::Settings>(settings));
+  world_.Provide<platform::Device>(std::make_shared<platform::DesktopDevice>(Service<platform::Settings>()));
   world_.Provide(std::make_shared<Resources>(settings.resources));
   world_.Provide(std::make_shared<Preferences>(settings.dataDir));
   world_.Provide(std::make_shared<Http>());

@@ -62,6 +62,13 @@ Setting Row(std::string name, T Settings::*member, Parse parse, std::string valu
   return {std::move(name), kKindOf<T>, set, std::move(valueName), std::move(help)};
 }
 
+Setting ProbeSiteRow(std::size_t index) {
+  const auto set = [=](Settings& settings, const std::string& text) {
+    settings.probeSites[index] = ParseAddress(text);
+  };
+  return {fmt::format("probe-site-{}", index + 1), Setting::Kind::Text, set};
+}
+
 // A value of the file as it would be written after a flag.
 std::string TextOf(const Json& value, Setting::Kind kind, const fs::path& folder) {
   if (kind == Setting::Kind::Switch) return value.Bool() ? "true" : "false";
@@ -89,6 +96,14 @@ std::span<const Setting> SettingsTable() {
       Row("server", &Settings::server, ParseAddress, "URL", "Use this server for everything, and start none"),
       Row("size", &Settings::size, ParseSize, "WxH", "The size of the screen in pixels"),
       Row("developer", &Settings::developer, ParseSwitch, "", "Report a desktop instead of a phone"),
+      Row("config-server", &Settings::configServer, ParseAddress),
+      Row("content-server", &Settings::contentServer, ParseAddress),
+      Row("account-server", &Settings::accountServer, ParseAddress),
+      Row("terms-server", &Settings::termsServer, ParseAddress),
+      Row("time-site", &Settings::timeSite, ParseAddress),
+      ProbeSiteRow(0),
+      ProbeSiteRow(1),
+      ProbeSiteRow(2),
   };
   return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,10 @@ struct ScreenSize {
 // How this run is set up. Any floor reads it through engine::Service<platform::Settings>(); the names by
 // which a user changes it are in app/SettingsTable.cpp.
 struct Settings {
+  // What one of the address settings below comes to, without a closing slash: `server` if that is given, else
+  // the setting, else the embedded server.
+  std::string Address(const std::string& setting) const;
+
   // The application's, from the build.
   std::string version;
 
@@ -28,6 +33,16 @@ struct Settings {
   ScreenSize size{540, 960};
   // Report a desktop instead of a phone.
   bool developer = false;
+
+  // Where the embedded server listens, while one runs. No user sets it.
+  std::string embeddedServer;
+  // Read these through Address.
+  std::string configServer;
+  std::string contentServer;  // Until the configuration server names another.
+  std::string accountServer;
+  std::string termsServer;
+  std::string timeSite;
+  std::array<std::string, 3> probeSites;
 };
 
 }  // namespace platform

@@ -1,0 +1,78 @@
+#include "services/Loom.h"
+
+#include <thread>
+
+#include "engine/scene/Guard.h"
+#include "services/LastingObject.h"
+
+namespace {
+
+// Statics are initialised before `main`, on its thread.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
+}  // namespace
+
+void Loom::Initialize() {
+  if (initialized || !World::Exists()) return;
+  Loom& loom = CreateLasting<Loom>("Loom");
+  const std::lock_guard lock(mutex_);
+  _current = &loom;
+  initialized = true;
+}
+
+Loom* Loom::Current() {
+  Initialize();
+  const std::lock_guard lock(mutex_);
+  return _current;
+}
+
+void Loom::QueueOnMainThread(Action action, float time) {
+  Initialize();
+  const std::lock_guard lock(mutex_);
+  if (!_current) return;
+  if (time == 0) return _current->_actions.push_back(std::move(action));
+  const double now = std::this_thread::get_id() == kMainThread ? Time::Now() : _current->now_;
+  _current->_delayed.push_back({now + time, std::move(action)});
+}
+
+void Loom::RunAsync(Action action) {
+  Initialize();
+  for (int busy = numThreads; busy >= maxThreads || !numThreads.compare_exchange_strong(busy, busy + 1);
+       busy = numThreads) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::thread(RunAction, std::move(action)).detach();
+}
+
+void Loom::RunAction(const Action& action) {
+  try {
+    action();
+  } catch (const std::exception&) {
+    // Nobody waits for the outcome.
+  }
+  --numThreads;
+}
+
+void Loom::OnDisable() {
+  const std::lock_guard lock(mutex_);
+  if (_current == this) _current = nullptr;
+}
+
+void Loom::Update() {
+  TakeBatch();
+  for (const Action& action : _currentActions) Guard(this, "queued action", action);
+  for (const DelayedQueueItem& item : _currentDelayed) Guard(this, "delayed action", item.action);
+  _currentActions.clear();
+  _currentDelayed.clear();
+}
+
+void Loom::TakeBatch() {
+  const std::lock_guard lock(mutex_);
+  now_ = Time::Now();
+  _currentActions.swap(_actions);
+  const auto isDue = [&](const DelayedQueueItem& item) { return item.time <= now_ + Time::kTolerance; };
+  for (DelayedQueueItem& item : _delayed) {
+    if (isDue(item)) _currentDelayed.push_back(std::move(item));
+  }
+  std::erase_if(_delayed, isDue);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "services/Engine.h"
+
+// Lets any thread hand an action to the main thread, which runs it in the next frame.
+class Loom : public Component {
+ public:
+  static constexpr int maxThreads = 8;
+
+  // The first call must come from the main thread. Later ones do nothing.
+  static void Initialize();
+  // Null once it has been disabled. Only the main thread may use the answer.
+  static Loom* Current();
+
+  // `time` is a delay in seconds of game time. Without a queue the action is dropped.
+  static void QueueOnMainThread(Action action, float time = 0);
+  // Runs the action on another thread, waiting first while `maxThreads` are busy. Its failure is swallowed.
+  static void RunAsync(Action action);
+
+ private:
+  struct DelayedQueueItem {
+    double time;
+    Action action;
+  };
+
+  static void RunAction(const Action& action);
+
+  void OnDisable() override;
+  void Update() override;
+  void TakeBatch();
+
+  // Guards `_current` with its lists and clock, so that no thread appends to a queue that is ending.
+  static inline std::mutex mutex_;
+  static inline Loom* _current = nullptr;
+  static inline std::atomic<bool> initialized = false;
+  static inline std::atomic<int> numThreads = 0;
+
+  double now_ = Time::Now();  // The game time, for threads that may not ask the engine.
+  std::vector<Action> _actions;
+  std::vector<DelayedQueueItem> _delayed;
+  std::vector<Action> _currentActions;
+  std::vector<DelayedQueueItem> _currentDelayed;
+};
