@@ -8,6 +8,7 @@
 #include "engine/io/http/Http.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopDevice.h"
 
 namespace app {
@@ -18,6 +19,7 @@ Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::ui
     : lock_(settings.dataDir), world_(clock, host, seed) {
   world_.Provide(std::make_shared<platform::Settings>(settings));
   world_.Provide<platform::Device>(std::make_shared<platform::DesktopDevice>(Service<platform::Settings>()));
+  world_.Provide<platform::AndroidBridge>(std::make_shared<platform::DesktopBridge>());
   world_.Provide(std::make_shared<Resources>(settings.resources));
   world_.Provide(std::make_shared<Preferences>(settings.dataDir));
   world_.Provide(std::make_shared<Http>());

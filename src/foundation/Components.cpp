@@ -1,7 +1,18 @@
 #include "foundation/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/screen/AddMainCamera.h"
+#include "foundation/screen/CameraAdjustSize.h"
+#include "foundation/screen/CameraSetting.h"
+#include "foundation/screen/CheckPermissionScript.h"
+#include "foundation/screen/MainCamera.h"
+#include "foundation/screen/ShowFPS.h"
+#include "foundation/ui/UIBase.h"
+#include "foundation/ui/UIScroll.h"
 
-void RegisterFoundationComponents([[maybe_unused]] engine::Registry& registry) {
-  // One line for each topic.
+void RegisterFoundationComponents(engine::Registry& registry) {
+  registry.Add<UIManager, UIBase, UIScroll, UIScrollItem>();
+  registry.Add<AudioManager>();
+  registry.Add<AddMainCamera, CameraAdjustSize, CameraSetting, CheckPermissionScript, MainCamera, ShowFPS>();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/host/Input.h"
+#include "engine/host/Peripherals.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Drawing.h"
 #include "engine/scene/World.h"
@@ -23,6 +24,7 @@ WindowHost::WindowHost(const std::string& title, Vec2 size)
 
 void WindowHost::Attach(World&) {
   Service<Input>();
+  Service<Peripherals>();
   FitScreen();
 }
 
@@ -80,6 +82,8 @@ void WindowHost::Take(const SDL_Event& event, World& world) {
       return input.ReportPointerMove(kMouse, ToScreen({event.motion.x, event.motion.y}));
     case SDL_MOUSEWHEEL:
       return input.ReportWheel(ToScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY);
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: return Service<Peripherals>().FindController();
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return Take(event.tfinger);
