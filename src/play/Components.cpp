@@ -1,7 +1,9 @@
 #include "play/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "play/catalogue/JsonSong.h"
 
-void RegisterPlayComponents([[maybe_unused]] engine::Registry& registry) {
+void RegisterPlayComponents(engine::Registry& registry) {
   // One line for each topic.
+  registry.Add<JsonSong, StorySongItem>();
 }

@@ -110,16 +110,19 @@ void TransferScalars(SaveData& state) {
 }
 
 template <class Way>
+void TransferWeek(StorySongInfo& week) {
+  const std::string prefix = "story_map_" + to_string(week.mapid);
+  Way::Value(prefix + "_ison", week.currmaplevel);
+  Way::Value(prefix + "_ismapon", week.isUnlock);
+  Way::Value(prefix + "_ismapwatch", week.isfall);
+  Way::Value(prefix + "_isallclear", week.IsAllClear);
+  Way::Value(prefix + "_isnewmap", week.IsNewMap);
+}
+
+template <class Way>
 void storysavedata(SaveData& state) {
   Way::Value("story_map_ismaxmapid", state.CurMaxMapid);
-  for (auto& [number, week] : state.StoryMapDic) {
-    const std::string prefix = "story_map_" + to_string(week.mapid);
-    Way::Value(prefix + "_ison", week.currmaplevel);
-    Way::Value(prefix + "_ismapon", week.isUnlock);
-    Way::Value(prefix + "_ismapwatch", week.isfall);
-    Way::Value(prefix + "_isallclear", week.IsAllClear);
-    Way::Value(prefix + "_isnewmap", week.IsNewMap);
-  }
+  for (auto& [number, week] : state.StoryMapDic) TransferWeek<Way>(week);
 }
 
 template <class Way>
@@ -193,3 +196,7 @@ void ReadState(SaveData& state) {
     if (id == "1085" || id == "1086" || id == "1087") result.Islock = true;
   }
 }
+
+void ReadWeekProgress(StorySongInfo& week) { TransferWeek<Reader>(week); }
+
+void ReadSkinFlags() { Skinsavedata<Reader>(); }
