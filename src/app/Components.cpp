@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "app/ShowPanel.h"
 #include "engine/Components.h"
 #include "engine/scene/Registry.h"
 #include "foundation/Components.h"
@@ -13,6 +14,7 @@ void RegisterComponents(engine::Registry& registry) {
   RegisterServicesComponents(registry);
   RegisterFoundationComponents(registry);
   RegisterPlayComponents(registry);
+  registry.Add<ShowPanel>();
 }
 
 }  // namespace app

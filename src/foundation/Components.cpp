@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/scenes/LoadScene.h"
 #include "foundation/screen/AddMainCamera.h"
 #include "foundation/screen/CameraAdjustSize.h"
 #include "foundation/screen/CameraSetting.h"
@@ -13,6 +14,6 @@
 
 void RegisterFoundationComponents(engine::Registry& registry) {
   registry.Add<UIManager, UIBase, UIScroll, UIScrollItem>();
-  registry.Add<AudioManager>();
+  registry.Add<AudioManager, LoadScene>();
   registry.Add<AddMainCamera, CameraAdjustSize, CameraSetting, CheckPermissionScript, MainCamera, ShowFPS>();
 }

@@ -15,6 +15,7 @@
 namespace {
 
 struct OneOfEach : Component, Catalogue {
+  void CheckLists() const override {}
   void ReadLists() override {}
   int WeekCount() const override { return 1; }
   std::map<int, SkinData>& Skins(int) override { return skins; }

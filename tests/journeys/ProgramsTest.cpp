@@ -20,8 +20,8 @@ Drive::Options Harbour(std::filesystem::path dataDir = {}) {
 
 test::Process StartGame(std::string dataDir, std::string resources,
                         std::string display = "SDL_VIDEODRIVER=offscreen") {
-  return test::Process({"/usr/bin/env", "-i", display, test::ProgramPath("zub5"), "--data-dir", dataDir,
-                        "--resources", resources});
+  return test::Process({"/usr/bin/env", "-i", display, "SDL_AUDIODRIVER=dummy", test::ProgramPath("zub5"),
+                        "--data-dir", dataDir, "--resources", resources});
 }
 
 TEST(Drive, StartsWhenAskedAndShowsOnlyActiveObjects) {

@@ -1,9 +1,6 @@
 // DataManager's saving and loading of the player's state.
 #include <cmath>
 
-#include "engine/io/Base64.h"
-#include "engine/io/Files.h"
-#include "engine/io/Gzip.h"
 #include "engine/io/Preferences.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/data/KeyTable.h"
@@ -11,6 +8,8 @@
 #include "foundation/data/PlayerPrefsProxy.h"
 #include "foundation/records/GameManager.h"
 #include "platform/Settings.h"
+#include "services/files/ResourceIOTool.h"
+#include "services/files/ZipUtils.h"
 
 namespace {
 
@@ -48,8 +47,8 @@ bool DataManager::MigrateOldSave() {
   std::error_code ignored;
   if (!std::filesystem::exists(savePath, ignored)) return false;
   try {
-    SaveData::Instance() =
-        ReadOldSave(Json::Parse(Gunzip(FromBase64(ReadFile(savePath))), savePath.string()));
+    SaveData::Instance() = ReadOldSave(Json::Parse(
+        ZipUtils::DecompressString(ResourceIOTool::ReadStringByFile(savePath)), savePath.string()));
   } catch (const Error& failure) {
     Log::Error("The old save file cannot be read, and is set aside: {}", failure.what());
     std::filesystem::rename(savePath, savePath.string() + ".unreadable", ignored);

@@ -10,7 +10,9 @@ class Catalogue {
   // The reader makes itself known here when it wakes.
   static inline engine::Handle<Catalogue> current;
 
-  // Reads the songs, the weeks and the skins. Throws, naming file and row, when a list is malformed.
+  // Throws, naming file and row, when a list is missing or malformed. It changes nothing.
+  virtual void CheckLists() const = 0;
+  // Reads the songs, the weeks and the skins.
   virtual void ReadLists() = 0;
   // Both are empty until then.
   virtual int WeekCount() const = 0;

@@ -15,6 +15,8 @@ namespace {
 constexpr int kSongWithFallbackEvents = 1152;
 
 Json BuiltInList(std::string_view name) { return LoadJson(Service<Resources>(), name); }
+Json SongListFile() { return BuiltInList("GameData/SongList"); }
+Json WeekFile(int week) { return BuiltInList(fmt::format("GameData/Week/week{}", week)); }
 
 void AddMissingResults(int songid, bool open) {
   const auto [entry, added] = SaveData::Instance().StorySongitem.try_emplace(std::to_string(songid));
@@ -45,6 +47,12 @@ void JsonSong::Awake() {
   Owner().KeepAcrossScenes();
 }
 
+void JsonSong::CheckLists() const {
+  ReadCatalogue(SongListFile());
+  for (int week = 1; week <= kWeeks; ++week) ReadWeek(WeekFile(week));
+  ReadSkins(ReadSkinData());
+}
+
 void JsonSong::ReadLists() {
   JsonSongList();
   JsonSkinData();
@@ -65,10 +73,9 @@ void JsonSong::JsonSongList() {
 }
 
 Json JsonSong::ReadSongListData() {
-  Json catalogue = BuiltInList("GameData/SongList");
+  Json catalogue = SongListFile();
   num = 0;
-  for (int week = 1; week <= kWeeks; ++week)
-    JsonWeek(BuiltInList(fmt::format("GameData/Week/week{}", week)), week);
+  for (int week = 1; week <= kWeeks; ++week) JsonWeek(WeekFile(week), week);
   return catalogue;
 }
 

@@ -25,6 +25,7 @@ class JsonSong : public Component, public Catalogue {
   // The song keeps its stage events in its chart's own list.
   static bool NeedJsonEventSong(const SongData& data) { return HasChartEvents(data); }
 
+  void CheckLists() const override;
   void ReadLists() override;
   int WeekCount() const override { return static_cast<int>(WeekData.size()); }
   std::map<int, SkinData>& Skins(int type) override;
