@@ -26,3 +26,6 @@ set(font_folders /usr/share/fonts/opentype/league-spartan /usr/share/fonts/truet
 find_file(ZUB5_FONT_NORMAL LeagueSpartan-SemiBold.otf PATHS ${font_folders} REQUIRED)
 find_file(ZUB5_FONT_BOLD LeagueSpartan-ExtraBold.otf PATHS ${font_folders} REQUIRED)
 find_file(ZUB5_FONT_FALLBACK DejaVuSans-Bold.ttf PATHS ${font_folders} REQUIRED)
+
+pkg_check_modules(Pugi REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)

@@ -1,0 +1,19 @@
+#include "content/Rules.h"
+
+#include "content/TemplateCheck.h"
+#include "content/art/Drawings.h"
+
+namespace content {
+
+// The slowest kinds come first, so that no core is left with one of them at the end.
+void PlanEverything(Plan& plan) {
+  // Sound.
+
+  // Pictures.
+  PlanDrawings(plan);
+
+  // Checks.
+  plan.AddCheck(CheckTemplates);
+}
+
+}  // namespace content
