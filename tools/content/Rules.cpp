@@ -2,6 +2,7 @@
 
 #include "content/TemplateCheck.h"
 #include "content/art/Drawings.h"
+#include "content/characters/Characters.h"
 
 namespace content {
 
@@ -10,6 +11,7 @@ void PlanEverything(Plan& plan) {
   // Sound.
 
   // Pictures.
+  PlanCharacters(plan);
   PlanDrawings(plan);
 
   // Checks.
