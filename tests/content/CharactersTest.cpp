@@ -68,6 +68,7 @@ TEST_F(CharactersTest, PosesLeanTheWayOfTheirLaneAndReturnToIdle) {
 
 TEST_F(CharactersTest, AnOpponentGetsEveryPictureThatTheMenusAskFor) {
   Describe("rival", "opponent");
+  sources.Write("songs/a/score.json", "{}");
   sources.Write("resources/GameData/SongList.json", R"([{"id": 1100, "scene": "scene5", "player2": "Rival", "player1": "bf",
     "song": "a", "bfSkin": 0, "gfSkin": 0, "difficulty": "hard", "tag": "", "unlockType": "", "coin": 0}])");
   const auto resources = Build();

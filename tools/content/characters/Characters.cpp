@@ -121,7 +121,7 @@ void PlanCharacters(Plan& plan) {
     plan.Add({source.path, [source](Job& job) { WriteCharacter(job, source); }});
     paths += source.path.string() + "\n";
   }
-  if (!plan.Find("GameData/SongList.json").empty()) {
+  if (!plan.List("songs").empty()) {
     plan.AddLater({"song covers", [sources](Job& job) { WriteCovers(job, sources); }, paths});
   }
 }
