@@ -27,6 +27,10 @@ std::string Job::ReadBuilt(const Path& output) {
   return bytes;
 }
 
+bool Job::WasBuilt(const Path& output) {
+  return !(builtRead_[output] = DigestOf(folders_.build / output)).empty();
+}
+
 void Job::Write(const Path& output, std::string_view bytes) {
   ReplaceFile(folders_.build / output, bytes);
   written_[output] = ToHex(Sha256(bytes));

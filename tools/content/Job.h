@@ -37,6 +37,7 @@ class Job {
   bool Exists(const Path& source);
   // A file that an earlier stage wrote.
   std::string ReadBuilt(const Path& output);
+  bool WasBuilt(const Path& output);
 
   void Write(const Path& output, std::string_view bytes);
   void WriteJson(const Path& output, const engine::Json& json) { Write(output, json.Dump(1) + "\n"); }

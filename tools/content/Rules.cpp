@@ -3,6 +3,7 @@
 #include "content/TemplateCheck.h"
 #include "content/art/Drawings.h"
 #include "content/characters/Characters.h"
+#include "content/video/Videos.h"
 
 namespace content {
 
@@ -12,6 +13,7 @@ void PlanEverything(Plan& plan) {
 
   // Pictures.
   PlanCharacters(plan);
+  PlanVideos(plan);
   PlanDrawings(plan);
 
   // Checks.

@@ -28,6 +28,14 @@ Json& Descendant(Json& node, std::string_view path, const Json& place) {
   place.Fail(fmt::format("the included template has no child \"{}\"", wanted.String()));
 }
 
+void RemoveDescendant(Json& node, std::string_view path, const Json& place) {
+  const Json* child = &Descendant(node, path, place);
+  const std::size_t slash = path.rfind('/');
+  Json& parent = slash == path.npos ? node : Descendant(node, path.substr(0, slash), place);
+  Json::Array& children = parent.Find("children")->Items();
+  children.erase(children.begin() + (child - children.data()));
+}
+
 void OverlayComponents(Json& base, const Json& components) {
   for (const auto& [type, fields] : components.Members()) {
     Json* known = base.Find(type);
@@ -74,6 +82,10 @@ class Resolver {
     Overlay(base, node);
     if (Json* overrides = node.Find("overrides")) {
       for (auto& [path, changes] : overrides->Members()) {
+        if (changes.IsNull()) {
+          RemoveDescendant(base, path, changes);
+          continue;
+        }
         if (changes.Find("include")) changes.Fail("an override cannot include a template");
         Resolve(changes, depth + 1 + static_cast<int>(std::ranges::count(path, '/')));
         Overlay(Descendant(base, path, changes), changes);

@@ -78,6 +78,10 @@ TEST_F(Templates, AreLaidOnTopOfWhatTheyInclude) {
   EXPECT_FALSE(copy.Find<Beacon>());
   EXPECT_FALSE(copy.Child("Top").IsActive());
   EXPECT_EQ(copy.Child(1).Name(), "Flag");
+
+  Object& bare = game.Make(R"({"include": "Mast", "components": {"Lamp": null, "Beacon": null},
+                               "children": [{"name": "Flag"}], "overrides": {"Top": null}})");
+  EXPECT_EQ(bare.Child(0).Name(), "Flag");
 }
 
 TEST_F(Templates, AMistakeNamesItsPlaceAndLeavesNothingBehind) {

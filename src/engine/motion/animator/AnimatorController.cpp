@@ -31,20 +31,6 @@ glm::vec4 ReadValue(const Json& json, Property property) {
   }
 }
 
-Controller::Curve ReadCurve(const Json& json) {
-  json.AllowOnly({"path", "property", "keys"});
-  Controller::Curve curve{json.Find("path") ? json["path"].String() : "",
-                          static_cast<Property>(ReadChoice(json["property"], kProperties))};
-  for (const Json& key : json["keys"].Items()) {
-    if (!curve.keys.empty() && key[0].Float() < curve.keys.back().seconds) key.Fail("keys go in time order");
-    curve.keys.push_back(
-        {key[0].Float(), ReadValue(key[1], curve.property),
-         key.Items().size() > 2 ? static_cast<Ease>(ReadChoice(key[2], kEases)) : Ease::Linear});
-  }
-  if (curve.keys.empty()) json.Fail("a track needs a key");
-  return curve;
-}
-
 class Reader {
  public:
   Reader(AssetSource& source, const Json* sheet) : sources_(SourcesFor(&source)) {
@@ -78,8 +64,8 @@ class Reader {
     state.length = static_cast<float>(state.frames.size()) / state.framesPerSecond;
     if (const Json* tracks = json.Find("tracks")) {
       for (const Json& track : tracks->Items()) {
-        state.length =
-            std::max(state.length, state.curves.emplace_back(ReadCurve(track)).keys.back().seconds);
+        state.length = std::max(
+            state.length, state.curves.emplace_back(Controller::Curve::Read(track)).keys.back().seconds);
       }
     }
     if (const Json* length = json.Find("length")) state.length = length->Float();
@@ -98,6 +84,20 @@ class Reader {
 };
 
 }  // namespace
+
+AnimatorController::Curve AnimatorController::Curve::Read(const Json& json) {
+  json.AllowOnly({"path", "property", "keys"});
+  Curve curve{json.Find("path") ? json["path"].String() : "",
+              static_cast<Property>(ReadChoice(json["property"], kProperties))};
+  for (const Json& key : json["keys"].Items()) {
+    if (!curve.keys.empty() && key[0].Float() < curve.keys.back().seconds) key.Fail("keys go in time order");
+    curve.keys.push_back(
+        {key[0].Float(), ReadValue(key[1], curve.property),
+         key.Items().size() > 2 ? static_cast<Ease>(ReadChoice(key[2], kEases)) : Ease::Linear});
+  }
+  if (curve.keys.empty()) json.Fail("a track needs a key");
+  return curve;
+}
 
 glm::vec4 AnimatorController::Curve::At(float seconds) const {
   const auto to = std::ranges::upper_bound(keys, seconds, {}, &Keyframe::seconds);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Json;
+
 // The named animations of one thing, in layers: "X.anim.json".
 class AnimatorController : public Asset {
  public:
@@ -21,6 +23,7 @@ class AnimatorController : public Asset {
   };
 
   struct Curve {
+    static Curve Read(const Json& track);
     glm::vec4 At(float seconds) const;
 
     std::string path;
