@@ -91,3 +91,8 @@ int GlWindow::SyncRate() const {
 void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory for good. Were it unloaded, the leak check would count all of that.
+extern "C" int dlclose(void*) { return 0; }
+#endif

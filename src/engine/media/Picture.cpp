@@ -41,8 +41,14 @@ PictureSize JpegSize(std::string_view bytes) {
   }
 }
 
-// Its own start on first use is not safe on several threads at once.
-void StartLibrary() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+void StartLibrary() {
+  // Its own start on first use is not safe on several threads at once.
+  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // SDL keeps an error text for each thread, and frees it only for threads of its own making.
+  thread_local const struct Farewell {
+    ~Farewell() { SDL_TLSCleanup(); }
+  } farewell;
+}
 
 Surface View(const Picture& picture) {
   return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
