@@ -29,3 +29,6 @@ find_file(ZUB5_FONT_FALLBACK DejaVuSans-Bold.ttf PATHS ${font_folders} REQUIRED)
 
 pkg_check_modules(Pugi REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+find_file(ZUB5_SOUND_FONT MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)

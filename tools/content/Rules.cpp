@@ -3,6 +3,7 @@
 #include "content/TemplateCheck.h"
 #include "content/art/Drawings.h"
 #include "content/characters/Characters.h"
+#include "content/music/Music.h"
 #include "content/video/Videos.h"
 
 namespace content {
@@ -10,6 +11,7 @@ namespace content {
 // The slowest kinds come first, so that no core is left with one of them at the end.
 void PlanEverything(Plan& plan) {
   // Sound.
+  PlanMusic(plan);
 
   // Pictures.
   PlanCharacters(plan);
