@@ -92,6 +92,7 @@ TEST_F(SavedState, ARestoreLosesNoProgressOfEitherSide) {
   Store().SetInt("StroyMode_3_SongIndex", 2);
   DataManager::LoadGameDataFromJson();
   state.coin = 70;
+  state.StoryMapDic[1].IsAllClear = true;
   state.songInfo["1146"].isUnFreelock = true;
   state.StorySongitem["1146"].HightScore = 100;
   EXPECT_THROW(PlayerPrefsProxy::LoadBackup("[1]"), Error);
@@ -100,12 +101,15 @@ TEST_F(SavedState, ARestoreLosesNoProgressOfEitherSide) {
   PlayerPrefsProxy::LoadBackup(R"({"coin": 20, "OnlineDay": 3, "musicSwitch": 0, "version": "1.0",
       "isAcceptProctol": 1, "Skin_BF_id": 4, "GoogleLocalID": "x", "Skin_PET_4_isad": 1, "StroyMode_3_SongIndex": 1,
       "songInfo_Count": 2000000000, "songInfo_key0": "1090", "songInfo_1090_HightScore": 9.5,
-      "songInfo_1146_HightScore": 300, "songInfo_1146_isFreeUnlock": 0})");
+      "songInfo_1146_HightScore": 300, "songInfo_1146_isFreeUnlock": 0,
+      "story_map_1_isallclear": 2, "StroyMode_4_SongIndex": 3})");
   EXPECT_TRUE(Catalogue::current->Skins(3)[4].isAD);
   state = {};
   DataManager::LoadGameDataFromJson();
   EXPECT_EQ(state.coin, 70);
   EXPECT_EQ(state.CheckInOnlineday, 3);
+  EXPECT_TRUE(state.StoryMapDic[1].IsAllClear);
+  EXPECT_EQ(Store().GetInt("StroyMode_4_SongIndex"), 3);
   EXPECT_FALSE(state.musicSwitch);
   EXPECT_FALSE(state.isAcceptProctol);
   EXPECT_EQ(state.Skin_BF_id, -1);
@@ -117,6 +121,7 @@ TEST_F(SavedState, ARestoreLosesNoProgressOfEitherSide) {
   const Json copy = Json::Parse(PlayerPrefsProxy::FlushBackup(), "copy");
   EXPECT_EQ(copy["StroyMode_3_SongIndex"], 2);
   EXPECT_EQ(copy["version"], "2.0");
+  EXPECT_EQ(copy["GPLogin_Time"].Dump(), "0.0");
   EXPECT_FALSE(copy.Find("GoogleLocalID") || copy.Find("isAcceptProctol"));
 }
 

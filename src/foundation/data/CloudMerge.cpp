@@ -17,21 +17,18 @@ constexpr const char* kLocalKeys[] = {
 
 constexpr const char* kScoreKeys[] = {"songInfo_*_HightScore", "songInfo_*_HightRating"};
 
-constexpr const char* kProgressKeys[] = {"coin",
-                                         "OnlineDay",
-                                         "*TimeStamp",
-                                         "isRate",
-                                         "isWatchDailyBoxVideo",
-                                         "GameValue",
-                                         "story_map_ismaxmapid",
-                                         "story_map_*_ison",
-                                         "story_map_*_ismapon",
-                                         "story_map_*_isallclear",
-                                         "Skin_*_is*",
-                                         "songInfo_*_is*",
-                                         "*UnlockDic_[-0-9]*",
-                                         "StroyMode_*",
-                                         "StroyGround_*"};
+constexpr const char* kCountKeys[] = {"coin",
+                                      "OnlineDay",
+                                      "*TimeStamp",
+                                      "GameValue",
+                                      "story_map_ismaxmapid",
+                                      "story_map_*_ison",
+                                      "StroyMode_*_SongIndex"};
+
+// Only 1 reads as true, so a larger number would clear one of these.
+constexpr const char* kFlagKeys[] = {
+    "isRate",         "isWatchDailyBoxVideo", "story_map_*_ismapon", "story_map_*_isallclear", "Skin_*_is*",
+    "songInfo_*_is*", "*UnlockDic_[-0-9]*",   "StroyMode_*",         "StroyGround_*"};
 
 bool IsAmong(const std::string& key, const auto& patterns) {
   return std::ranges::any_of(patterns,
@@ -61,8 +58,9 @@ std::optional<Value> MergeCloudValue(std::string_view key, const Json& cloud, co
   const std::string name(key);
   if (cloud.IsNull() || IsAmong(name, kLocalKeys)) return std::nullopt;
   if (IsAmong(name, kScoreKeys)) return cloud.IsNumber() ? IfLarger(ToFloat(cloud), local) : std::nullopt;
-  if (IsAmong(name, kProgressKeys)) {
+  if (IsAmong(name, kCountKeys)) {
     return cloud.IsInteger() ? IfLarger(static_cast<int>(cloud.Int64()), local) : std::nullopt;
   }
+  if (IsAmong(name, kFlagKeys)) return cloud == Json(1) ? std::optional<Value>(1) : std::nullopt;
   return ToValue(cloud);
 }
