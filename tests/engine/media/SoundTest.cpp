@@ -100,6 +100,22 @@ TEST_F(SoundTest, PlaysOnToItsLengthWhenTheDeviceIsGone) {
   EXPECT_EQ(source.Time(), 0);
 }
 
+TEST_F(SoundTest, IsHeardAgainAfterTheDeviceHasStalled) {
+  AudioSource &left = Source(Wave(0)), &right = Source(Wave(1));
+  left.Play();
+  right.Play();
+  Run(0.3);
+  world.Run(0.7);
+  ASSERT_FALSE(Service<Sound>().IsAudible());
+
+  const double before = left.Time();
+  heard.assign(2 * Samples::kRate, 0);  // The device does not make up for what it missed.
+  Run(0.5);
+  EXPECT_NEAR(left.Time(), before + 0.5 - 0.035, 0.02);
+  EXPECT_NE(heard.back(), 0);
+  EXPECT_EQ(heard.back(), heard[heard.size() - 2]);
+}
+
 TEST(AudioClip, IsResampledAndRefusedWhenDamaged) {
   test::TestWorld world;
   using namespace std::string_literals;

@@ -100,4 +100,9 @@ void AudioSource::LoseVoice() {
   countedTo_ = sound_->now_;
 }
 
+void AudioSource::RegainVoice() {
+  Prepare();
+  if (IsPlaying()) TakeVoice();
+}
+
 }  // namespace engine

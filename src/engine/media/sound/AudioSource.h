@@ -53,6 +53,7 @@ class AudioSource : public Component {
   void TakeVoice();
   void ReleaseVoice();
   void LoseVoice();
+  void RegainVoice();
 
   Sound* sound_ = nullptr;
   Ref<AudioClip> clip_;

@@ -27,16 +27,19 @@ void Sound::Run(Phase phase) {
 }
 
 void Sound::AdvanceTime() {
-  if (mixer_) {
-    if (const auto heard = mixer_->Clock().Heard(World::Current().GetClock().Seconds())) {
-      now_ = std::exchange(heardFrom_, true) ? std::max(now_, *heard) : *heard;
-      return;
-    }
-    if (!heardFrom_ && Time::RealNow() < kSecondsToFirstCallback) return;
+  const auto heard = mixer_ ? mixer_->Clock().Heard(World::Current().GetClock().Seconds()) : std::nullopt;
+  if (heard) {
+    now_ = device_ == Device::Heard ? std::max(now_, *heard) : *heard;
+    // A device that only stalled, as when the machine slept, is used again.
+    if (std::exchange(device_, Device::Heard) != Device::Gone) return;
+    for (const Handle<AudioSource>& source : sources_) source->RegainVoice();
+    return;
+  }
+  if (IsAudible()) {
+    if (device_ == Device::Awaited && Time::RealNow() < kSecondsToFirstCallback) return;
     log::Warning("The sound device is gone; playing on in silence.");
+    device_ = Device::Gone;
     for (const Handle<AudioSource>& source : sources_) source->LoseVoice();
-    mixer_->Flush();
-    mixer_ = nullptr;
   }
   now_ += Time::RealDelta();
 }

@@ -16,7 +16,7 @@ class Sound : public System {
  public:
   // Before anything plays. Somebody else has a device call the mixer.
   void Connect(std::shared_ptr<Mixer> mixer);
-  bool IsAudible() const { return mixer_ != nullptr; }
+  bool IsAudible() const { return mixer_ && device_ != Device::Gone; }
 
   void Run(Phase phase) override;
   void OnBackground(bool inBackground) override;
@@ -24,12 +24,14 @@ class Sound : public System {
  private:
   friend class AudioSource;
 
+  enum class Device { Awaited, Heard, Gone };
+
   void AdvanceTime();
 
   std::shared_ptr<Mixer> mixer_;
   std::vector<Handle<AudioSource>> sources_;
   double now_ = 0;
-  bool heardFrom_ = false;
+  Device device_ = Device::Awaited;
 };
 
 }  // namespace engine

@@ -9,6 +9,19 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a line for every place where it looked; our own warning says enough.
+// The library is SDL's choice and may be absent, so it is not linked.
+void QuietenAlsa() {
+  static void* const library = SDL_LoadObject("libasound.so.2");
+  void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(&IgnoreAlsaError);
+}
+
+}  // namespace
 
 SoundDevice::SoundDevice(const Clock& clock) : clock_(clock), mixer_(std::make_shared<Mixer>()) {
   SDL_AudioSpec wanted{.freq = Samples::kRate, .format = AUDIO_F32SYS, .channels = 2, .samples = 1024};
@@ -20,6 +33,7 @@ SoundDevice::SoundDevice(const Clock& clock) : clock_(clock), mixer_(std::make_s
       return void(SDL_memset(buffer, 0, bytes));
     self.mixer_->Render({reinterpret_cast<float*>(buffer), bytes / sizeof(float)}, self.clock_.Seconds());
   };
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) {
     log::Warning("There is no sound device ({}); playing in silence.", SDL_GetError());
