@@ -49,13 +49,14 @@ void LayOver(Json& base, const Json::Object& members) {
 }
 
 Score::Instrument ReadInstrument(const Json& json) {
-  json.AllowOnly({"program", "drum", "octave", "level", "pan", "reverb"});
+  json.AllowOnly({"program", "drum", "octave", "level", "pan", "reverb", "skip"});
   return {.program = static_cast<int>(NumberIn(json, "program", 0, 0, 127)),
           .drum = static_cast<int>(NumberIn(json, "drum", 0, 1, 127)),
           .octave = static_cast<int>(NumberIn(json, "octave", 4, 0, 8)),
           .level = static_cast<float>(NumberIn(json, "level", 0, -60, 20)),
           .pan = static_cast<float>(NumberIn(json, "pan", 0, -1, 1)),
-          .reverb = static_cast<float>(NumberIn(json, "reverb", 0.2, 0, 1))};
+          .reverb = static_cast<float>(NumberIn(json, "reverb", 0.2, 0, 1)),
+          .skip = static_cast<float>(NumberIn(json, "skip", 0, 0, 30000))};
 }
 
 Score::Singer ReadSinger(const Json& json) {

@@ -20,6 +20,7 @@ struct Score {
     float level = 0;  // Decibels, against the others, however loud its samples are.
     float pan = 0;
     float reverb = 0.2f;
+    float skip = 0;  // Samples left out at the start of its recordings.
   };
 
   struct Note {

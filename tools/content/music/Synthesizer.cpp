@@ -20,7 +20,7 @@ constexpr int kVolume = 7, kPan = 10, kReverbSend = 91;
 constexpr double kBreath = 0.045;
 constexpr double kTrialSeconds = 0.25;
 // Envelope times are in cents of a second.
-constexpr float kInstant = -12000, kQuickRelease = -4800;
+constexpr float kInstant = -11000, kQuickRelease = -4800;
 
 // An instrument on its channel.
 struct Part {
@@ -54,6 +54,7 @@ class Synth {
                                    instrument.program) != FLUID_OK) {
       throw Error("cannot give channel {} the program {}", channel, instrument.program);
     }
+    fluid_synth_set_gen(Get(), channel, GEN_STARTADDROFS, instrument.skip);
     fluid_synth_cc(Get(), channel, kVolume, 127);
     fluid_synth_cc(Get(), channel, kPan, static_cast<int>(64 + 63 * instrument.pan));
     fluid_synth_cc(Get(), channel, kReverbSend, static_cast<int>(127 * instrument.reverb));
@@ -94,7 +95,8 @@ class Synth {
  private:
   fluid_synth_t* Get() const { return synth_.get(); }
 
-  // Replaces the envelopes of the notes that sound, among them the one just struck.
+  // Replaces the envelopes, and the presets' own reverb, of the notes that sound, among them the one just
+  // struck.
   void Sharpen() {
     fluid_voice_t* voices[64] = {};
     fluid_synth_get_voicelist(Get(), voices, std::size(voices), -1);
@@ -102,7 +104,8 @@ class Synth {
       if (!voice) break;
       for (const auto& [generator, value] : {std::pair{GEN_VOLENVATTACK, kInstant},
                                              {GEN_MODENVATTACK, kInstant},
-                                             {GEN_VOLENVRELEASE, kQuickRelease}}) {
+                                             {GEN_VOLENVRELEASE, kQuickRelease},
+                                             {GEN_REVERBSEND, 0.0f}}) {
         fluid_voice_gen_set(voice, generator, value);
         fluid_voice_update_param(voice, generator);
       }
