@@ -2,6 +2,8 @@
 
 #include "content/TemplateCheck.h"
 #include "content/art/Drawings.h"
+#include "content/songs/Charts.h"
+#include "content/songs/Lists.h"
 #include "content/characters/Characters.h"
 #include "content/music/Music.h"
 #include "content/video/Videos.h"
@@ -17,6 +19,10 @@ void PlanEverything(Plan& plan) {
   PlanCharacters(plan);
   PlanVideos(plan);
   PlanDrawings(plan);
+
+  // Charts and lists.
+  PlanCharts(plan);
+  PlanLists(plan);
 
   // Checks.
   plan.AddCheck(CheckTemplates);

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Without an events file, this song falls back on its chart's own list.
-constexpr int kSongWithFallbackEvents = 1152;
-
 Json BuiltInList(std::string_view name) { return LoadJson(Service<Resources>(), name); }
 Json SongListFile() { return BuiltInList("GameData/SongList"); }
 Json WeekFile(int week) { return BuiltInList(fmt::format("GameData/Week/week{}", week)); }

@@ -14,7 +14,8 @@ constexpr SongSet kStrumLineSongs{{1213, 1219}, {1231, 1237}};
 constexpr SongSet kOppositeSongs{{1226, 1230}, {1245, 1247}};
 constexpr int kLastOldSong = 1082;
 
-// Null for a chart in the strum-line layout.
+}  // namespace
+
 const SectionRules* RulesFor(const SongData& row) {
   const int id = row.Id();
   if (id == 1055) return &SpecialScene2;
@@ -25,8 +26,6 @@ const SectionRules* RulesFor(const SongData& row) {
   if (kOppositeSongs.Has(id)) return &Half4567ABCScene_Opposite;
   return id == 1249 ? &Day2026427Scenemode : &Half4567ABCScene;
 }
-
-}  // namespace
 
 Chart ReadChart(const Json& file, const SongData& row, ChartOptions options) {
   NoteTables notes;

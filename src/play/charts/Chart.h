@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "play/charts/EventLayouts.h"
+#include "play/charts/SectionRules.h"
 
 // One section of a chart.
 struct BPMData {
@@ -21,6 +22,9 @@ struct ChartOptions {
   bool easy = false;
   bool hasEventsFile = false;
 };
+
+// The reader that a catalogue row calls for; null for the strum-line layout.
+const SectionRules* RulesFor(const SongData& row);
 
 // Reads the chart of a catalogue row, with the reader that the row calls for. A malformed chart throws,
 // naming the file and the place.

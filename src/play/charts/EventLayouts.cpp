@@ -46,13 +46,15 @@ EventRows ReadEntries(const Json& list) {
 
 bool HasLegacyEvents(const SongData& row) { return kLegacyEventSongs.Has(row); }
 
+float LegacyShift(const SongData& row) { return IsShifted(row) ? kLegacyShiftMs : 0; }
+
 EventRows ReadLegacyEvents(const Json& file, const SongData& row) {
   EventRows events;
   for (const Json& item : file.Items()) {
     SongData& event = events.emplace_back();
     event.startTime = LegacyStart(FloatOf(item["startTime"]), row);
     if (const Json& end = item["endTime"]; !TextOf(end).empty()) {
-      event.endTime = FloatOf(end) + (IsShifted(row) ? kLegacyShiftMs : 0);
+      event.endTime = FloatOf(end) + LegacyShift(row);
     }
     event.eventtype = IntOf(item["eventType"]);
     event.PlayerEnemy = TextOf(item["playerEnemy"]);

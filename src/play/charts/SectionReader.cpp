@@ -13,17 +13,13 @@ using Lanes = SectionRules::Lanes;
 using Repeats = SectionRules::Repeats;
 using TimeZero = SectionRules::TimeZero;
 
-constexpr float kLongestTapMs = 150;
 constexpr float kDelayedStartMs = 100;
 constexpr int kFirstSongWithOwnEvents = 1171;
-constexpr int kFirstSongWithEventRows = 1172;
 constexpr int kCrowdedSong = 1034;
 constexpr std::size_t kCrowdedRows = 11;
 constexpr int kSongWithoutGfSections = 1126;
 // "GF Sing" means that both opponents sing.
 constexpr SongSet kTogetherSongs{1192, 1194};
-// "gfSection" hands the opponent's notes to its alternate poses.
-constexpr SongSet kAlternateOpponentSongs{1169, 1170, 1192, 1194};
 
 std::optional<bool> Flag(const Json& section, std::string_view key) {
   const Json* value = section.Find(key);

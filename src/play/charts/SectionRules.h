@@ -3,6 +3,13 @@
 #include <span>
 #include <string_view>
 
+#include "foundation/records/SongSet.h"
+
+inline constexpr float kLongestTapMs = 150;
+inline constexpr int kFirstSongWithEventRows = 1172;
+// "gfSection" hands the opponent's notes to its alternate poses.
+inline constexpr SongSet kAlternateOpponentSongs{1169, 1170, 1192, 1194};
+
 // How one of the seven readers of the section layout differs from the others.
 struct SectionRules {
   // What a row's lane number says about its side.
