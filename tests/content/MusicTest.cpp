@@ -3,9 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <thread>
 
+#include "content/songs/Song.h"
 #include "engine/core/Error.h"
+#include "engine/io/Resources.h"
+#include "engine/media/sound/AudioClip.h"
+#include "engine/media/sound/Samples.h"
 #include "support/Paths.h"
+#include "support/TempDir.h"
 
 namespace content {
 namespace {
@@ -84,6 +90,28 @@ TEST_F(MusicTest, EveryVoiceIsHeardWithinTenMillisecondsOfItsNotes) {
     const Track vocals = Render(score).vocals;
     for (const auto& note : score.sung)
       EXPECT_NEAR(OnsetNear(vocals, note.time), note.time, 0.01) << voice << " " << note.key;
+  }
+}
+
+TEST_F(MusicTest, TheBuiltInSongsAreHeardOnTimeAsTheGameDecodesThem) {
+  const test::TempDir dir;
+  const auto files = std::make_shared<Resources>(dir.Path());
+  for (const std::string name : {"tutorial", "lanternlight", "sidestep", "undertow"}) {
+    const Score score = ReadScore(job, job.ReadJson(Song::ScoreIn("songs/" + name)));
+    dir.Write(name + ".ogg", EncodeOgg(Render(score).vocals));
+    const auto samples = files->Load<AudioClip>(name)->Decoded();
+    ASSERT_NEAR(samples->FrameCount(), FramesIn(score.Length()), 1);
+    while (std::ssize(samples->Ready()) < 2 * samples->FrameCount()) std::this_thread::yield();
+    const Track vocals(samples->Ready().begin(), samples->Ready().end());
+    double busyUntil = 0;
+    for (const auto& note : score.sung) {
+      if (note.shadow) continue;
+      // Under another singer's note, an onset does not show in the level.
+      if (note.time > busyUntil - 0.001) {
+        EXPECT_NEAR(OnsetNear(vocals, note.time), note.time, 0.01) << name << " " << note.key;
+      }
+      busyUntil = std::max(busyUntil, note.time + note.length);
+    }
   }
 }
 
