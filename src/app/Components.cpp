@@ -4,8 +4,10 @@
 #include "engine/Components.h"
 #include "engine/scene/Registry.h"
 #include "foundation/Components.h"
+#include "menus/Components.h"
 #include "play/Components.h"
 #include "services/Components.h"
+#include "stage/Components.h"
 
 namespace app {
 
@@ -14,6 +16,8 @@ void RegisterComponents(engine::Registry& registry) {
   RegisterServicesComponents(registry);
   RegisterFoundationComponents(registry);
   RegisterPlayComponents(registry);
+  RegisterStageComponents(registry);
+  RegisterMenusComponents(registry);
   registry.Add<ShowPanel>();
 }
 

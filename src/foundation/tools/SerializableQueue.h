@@ -29,6 +29,7 @@ class SerializableQueue {
     return nullptr;
   }
 
+  void Remove(Handle<T> item) { std::erase(queue, item); }
   int Count() const { return static_cast<int>(queue.size()); }
   void Clear() { queue.clear(); }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "services/Engine.h"
+
+// The in-song display and score keeper.
+class GameDataUI : public Component {
+ public:
+  // The player's notes that have come into reach.
+  static inline float CurNoteNum = 0;
+  static inline bool GameEnd = false;
+};

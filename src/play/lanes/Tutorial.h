@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/motion/triggers/BoxTrigger.h"
+#include "foundation/tools/SerializableQueue.h"
+#include "play/notes/NoteObj.h"
+
+// A zone that, in the first run's tutorial, keeps the companion's notes that are about to play: a press on
+// their lane is a mistake to point out.
+class Tutorial : public Component, public TriggerListener {
+ public:
+  static void AddArrowQue(int type, NoteObj& note) { queues_.at(type).Enqueue(note); }
+  static void DequeArrowQue(int type) {
+    if (IsWaitingOn(type)) queues_[type].Dequeue();
+  }
+  static bool IsWaitingOn(int lane) { return queues_.at(lane).Count() > 0; }
+
+ private:
+  // Every song start loads the scene afresh.
+  void Awake() override { queues_ = {}; }
+
+  void OnTriggerEnter(BoxTrigger& other) override {
+    auto* note = other.Owner().FindInParents<NoteObj>();
+    if (note && note->IsTaught() && !note->Note_Who && other.Owner().Name() == "Head")
+      AddArrowQue(note->Note_Type, *note);
+  }
+
+  static inline std::array<SerializableQueue<NoteObj>, kLanes> queues_;
+};
