@@ -7,6 +7,7 @@
 #include "play/flow/SoundManager.h"
 #include "play/lanes/GamePlayController.h"
 #include "play/lanes/Tutorial.h"
+#include "play/notes/BigBox.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ void BtnOnClick::Click_Down(int lane) {
       LaneBus::PostNotification(GameSceneEvent::NoteShit, this, lane);
     }
   } else if (const Handle<NoteObj> newest = queue.GetQueueTail();
-             newest->Note_Reach - queue.Peek()->Note_Reach >= kQueueSpan) {
+             BigBox::ISMOVE && newest->Note_Reach - queue.Peek()->Note_Reach >= kQueueSpan) {
+    // Not while the tutorial stands still, which waits for the oldest.
     queue.Clear();
     queue.Enqueue(newest);
   }

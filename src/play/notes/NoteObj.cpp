@@ -57,7 +57,7 @@ void NoteObj::Awake() {
 }
 
 void NoteObj::OnEnable() {
-  IsTrigger = isDestorHead = isDestorAll = OnceEnter = OnceStay = hidden_ = false;
+  IsTrigger = isDestorHead = isDestorAll = OnceEnter = OnceStay = passed_ = hidden_ = false;
   NoteTap->SetActive(false);
   NoteClickTap->SetActive(false);
   for (SpriteRenderer* part : Parts()) {
@@ -103,6 +103,7 @@ void NoteObj::BodySelf(float Len, float Note_Len) {
 
 // It hangs from the end cap, so it runs down from the receptor's side.
 void NoteObj::PlaceBody(float scale) {
+  scale = std::max(0.f, scale);
   const float drop = (EndSize + BodySize * scale) / 2 / CameraSetting::CameraMult;
   BodyImg->Owner().SetLocalScale({1, scale, 1});
   BodyImg->Owner().SetLocalPosition(EndImg->Owner().LocalPosition() - Vec3(0, drop, 0));
@@ -120,13 +121,12 @@ void NoteObj::Update() {
   if (Time::Scale() == 0) return;
   Note_Who ? RunPlayerNote() : RunOpponentNote();
 
-  // A head that is still in reach is left to the hit zone, which counts the miss.
-  const bool awaitsMiss = IsTrigger && !isDestorHead;
   const double passed = Note_Reach + Note_Continued + GameConfig::normalspeed / GameConfig::ConfigSpeed * 500;
-  if (GameConfig::LoginNote && GameManager::IsPlay && SoundManager::Clock() > passed && !awaitsMiss) {
-    if (Note_Who && !IsSelfRound) GamePlayController::instance->IsSelfTime = false;
-    LeavePlay();
-  }
+  if (!GameConfig::LoginNote || !GameManager::IsPlay || SoundManager::Clock() <= passed) return;
+  // The hit zone counts the miss. It sees this frame's move only in the next, and may still hold the head.
+  if (!std::exchange(passed_, true) || (IsTrigger && !isDestorHead)) return;
+  if (Note_Who && !IsSelfRound) GamePlayController::instance->IsSelfTime = false;
+  LeavePlay();
 }
 
 void NoteObj::LeavePlay() {
@@ -141,13 +141,18 @@ void NoteObj::RunPlayerNote() {
   if (IsTrigger && isDestorHead) TriggerBody();
   if (IsTrigger && GamePlayController::instance->IsPressedFor(*this)) Hit();
 
-  if (IsTrigger && !OnceEnter && IsTaught() && HasArrived()) {
-    OnceEnter = true;
-    NoteClickTap->SetActive(true);
-    SoundManager::instance->StopBgSound();
-    BigBox::ISMOVE = false;
-  }
+  if ((IsTrigger || !isDestorHead) && !OnceEnter && IsTaught() && HasArrived()) StopTutorial();
   if (isDestorHead && !std::exchange(OnceStay, true)) Judge();
+}
+
+void NoteObj::StopTutorial() {
+  OnceEnter = true;
+  NoteClickTap->SetActive(true);
+  SoundManager::instance->StopBgSound();
+  BigBox::ISMOVE = false;
+  // A long frame may have carried it out of reach, and only its release starts the song again.
+  const double overshoot = std::max(0.0, Lateness()) / 1000 * GameConfig::ConfigSpeed;
+  Owner().SetPosition(Owner().Position() + Vec3(0, overshoot, 0));
 }
 
 // For a hold this repeats in every frame, which keeps the character singing.
@@ -168,7 +173,7 @@ void NoteObj::Judge() {
   shape == Shape::Tap ? effects.ShortLight(true, Note_Type) : effects.LongLight(true, Note_Type);
   if (ShadowNote) return;
   if (SaveData::Instance().vibrateSwitch) Utility::Vibrate(kHitVibration);
-  const bool isPerfect = std::abs(Lateness()) < kPerfectWindow;
+  const bool isPerfect = OnceEnter || std::abs(Lateness()) < kPerfectWindow;
   NoteBus::PostNotification(isPerfect ? GameSceneEvent::NotePerfect : GameSceneEvent::NoteCool, this, *this);
 }
 

@@ -54,6 +54,7 @@ class NoteObj : public Component, public NoteData {
   void LeavePlay();
 
   void RunPlayerNote();
+  void StopTutorial();
   void Hit();
   void Judge();
   void RunOpponentNote();
@@ -71,6 +72,7 @@ class NoteObj : public Component, public NoteData {
   bool isDestorAll = false;  // Nothing of it is left to run down.
   bool OnceEnter = false;    // It has stopped the tutorial.
   bool OnceStay = false;     // It has been judged.
+  bool passed_ = false;
   bool hidden_ = false;
 };
 
