@@ -4,9 +4,16 @@
 #include "foundation/ports/Splash.h"
 #include "foundation/records/GameManager.h"
 #include "foundation/records/SaveData.h"
+#include "foundation/scenes/LoadScene.h"
 #include "foundation/ui/UIBase.h"
+#include "play/display/GameDataUI.h"
+#include "play/flow/PlayController.h"
+#include "play/flow/SongStart.h"
 
 void ShowPanel::Awake() {
+  EventManager<GameSceneEvent, GameDataUI>::AddListener(GameSceneEvent::OverGame, this, [this] {
+    SaveData::Instance().IsOtherStoryMode ? ShowOtherGameOverUI() : ShowGameOverUI();
+  });
   EventManager<GameSceneEvent>::AddListener(GameSceneEvent::Revive, this, [this] { ShowReviveUI(); });
 }
 
@@ -15,11 +22,16 @@ void ShowPanel::Start() {
   if (World::Current().ExitCode()) return;
   UIManager& panels = UIManager::Instance();
   if (SaveData::Instance().isAcceptProctol) {
-    panels.ShowPanel(UIType::START, false).Owner().Get<Splash>().RunSplash();
+    if (UIManager::HasTemplate(UIType::START)) panels.ShowPanel(UIType::START, false).Owner().Get<Splash>().RunSplash();
   } else {
     panels.ShowPanel(UIType::LOAD, false);
-    panels.ShowPanel(UIType::PROTOCOL, true);
+    if (UIManager::HasTemplate(UIType::PROTOCOL)) panels.ShowPanel(UIType::PROTOCOL, true);
   }
+}
+
+void ShowPanel::ShowGameOverUI() {
+  if (PlayController::checkNet()) return LoadScene::Instance->LoadStoryMainScene();
+  StartSong(GameManager::Instance().curSong);
 }
 
 void ShowPanel::ShowReviveUI() {

@@ -25,6 +25,10 @@ bool IsShowing(const Handle<UIBase>& panel) {
   return panel && panel->Owner().IsActiveSelf() && !panel->Owner().IsDoomed();
 }
 
+std::string TemplateOf(UIType type) {
+  return fmt::format("UIPanel/{0}/prefab/{0}", UIManager::UInames.at(static_cast<int>(type)));
+}
+
 void Place(UIBase& panel) {
   RectTransform& frame = RectTransform::Ensure(panel.Owner());
   const bool centred = panel.PanelType == UIType::RATE || SaveData::Instance().IsBannerPosBottom;
@@ -40,6 +44,10 @@ UIManager& UIManager::Instance() {
     _instance = root->Get<UIManager>();
   }
   return *_instance;
+}
+
+bool UIManager::HasTemplate(UIType type) {
+  return Service<Resources>().Locate(TemplateOf(type), Template::kExtensions).has_value();
 }
 
 void UIManager::Awake() {
@@ -116,8 +124,7 @@ UIBase* UIManager::FindPanel(UIType type) const {
 }
 
 UIBase& UIManager::CreatePanel(UIType type) {
-  const std::string path = fmt::format("UIPanel/{0}/prefab/{0}", UInames.at(static_cast<int>(type)));
-  UIBase& panel = Service<Resources>().Load<Template>(path)->Instantiate(&Owner()).Get<UIBase>();
+  UIBase& panel = Service<Resources>().Load<Template>(TemplateOf(type))->Instantiate(&Owner()).Get<UIBase>();
   panel.PanelType = type;
   panelDict.emplace_back(panel);
   Log::Info("ShowPanel: {}", panel.Owner().Name());

@@ -1,0 +1,211 @@
+#include "menus/loading/LoadPanel.h"
+
+#include "engine/core/Text.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/records/GameConfig.h"
+#include "foundation/records/GameManager.h"
+#include "foundation/records/GameStrings.h"
+#include "foundation/records/SaveData.h"
+#include "foundation/scenes/LoadScene.h"
+#include "play/flow/PlayController.h"
+#include "play/flow/SongEvents.h"
+#include "play/flow/SoundManager.h"
+#include "services/network/NetworkTool.h"
+
+namespace {
+
+constexpr float kBarSeconds = 2;
+constexpr float kBuiltInShare = 0.4f;
+constexpr float kBackButtonSeconds = 30;
+constexpr float kStartAdSeconds = 16;
+constexpr float kStartAdShare = 0.89f;
+
+// Without an ad network there is nothing to wait for.
+bool IsStartAdReady() { return true; }
+
+void ShowIfThere(UIType type) {
+  if (UIManager::HasTemplate(type)) UIManager::Instance().ShowPanel(type, false);
+}
+
+void ShowOnly(UIType type) {
+  UIManager::Instance().HideAllPanel(false);
+  ShowIfThere(type);
+}
+
+// Free play has no intros, and a week that has been given up or restarted has shown its own already.
+bool WantsIntro() {
+  const SaveData& state = SaveData::Instance();
+  if (GameManager::Song().IsTutorial()) return false;
+  if (state.IsFreeMode) return state.IsOtherStoryMode;
+  return !state.StoryMapDic.at(state.currmap).isfall;
+}
+
+}  // namespace
+
+void LoadPanel::Describe(Schema<LoadPanel>& schema) {
+  schema.Inherit<UIBase>();
+  schema.Field("bar", &LoadPanel::bar);
+  schema.Field("txt", &LoadPanel::txt);
+  schema.Field("initAmount", &LoadPanel::initAmount);
+  schema.Field("backObj", &LoadPanel::backObj);
+  schema.Field("Planeobj", &LoadPanel::Planeobj);
+  schema.Field("BannerBottomMask", &LoadPanel::BannerBottomMask);
+  schema.Handler("onBackBtn", &LoadPanel::onBackBtn);
+}
+
+void LoadPanel::OnEnable() {
+  bar->SetFillAmount(initAmount);
+  txt->SetText(GameStrings::connectserver);
+  backObj->SetActive(false);
+  Planeobj->SetAnchoredPosition({0, 0});
+  BannerBottomMask->SetActive(true);
+  StartRoutine(NetworkTool::GetNetDateTime([known = SaveData::Instance().StartGameTime](DateTime now) {
+    if (now.Date() != known.Date()) SaveData::Instance().StartGameTime = now;
+  }));
+}
+
+void LoadPanel::Update() {
+  Planeobj->SetAnchoredPosition({bar->FillAmount() * RectTransform::Of(bar->Owner())->Size().x, 0});
+}
+
+void LoadPanel::OnDisable() { Planeobj->SetAnchoredPosition({0, 0}); }
+
+void LoadPanel::LoginGamePanel(SongRef data, Action action) {
+  BeginMove();
+  songData = std::move(data);
+  GameManager::DiffGame(*songData);
+  After(kBackButtonSeconds, [this] { backObj->SetActive(true); });
+
+  if (!songData->IsBuiltIn() && !DataManager::checkSongAssest(*songData)) return Abandon("its bundles are missing");
+  Service<Scenes>().Load(LoadScene::kGameScene);
+  const Action takeRoad = [this, action] { road_ = StartRoutine(LoginBG(action)); };
+  if (songData->IsTutorial()) {
+    WaitForStartAd(takeRoad);
+  } else if (songData->IsBuiltIn()) {
+    RunBar(kBuiltInShare, takeRoad);
+  } else {
+    backObj->SetActive(false);
+    takeRoad();
+  }
+}
+
+void LoadPanel::LoginGameToMainPanel(Ref<SceneLoad> operation) {
+  BeginMove();
+  RunBar(1, [operation] {
+    operation->AllowActivation();
+    ShowOnly(UIType::MAIN);
+  });
+}
+
+void LoadPanel::LoginGameToStartPanel(Ref<SceneLoad> operation) {
+  BeginMove();
+  RunBar(1, [this, operation] {
+    operation->AllowActivation();
+    ShowOnly(UIType::MENU);
+    SaveData& state = SaveData::Instance();
+    if (state.isAcceptProctol) return;
+    state.isAcceptProctol = state.isAcceptProctolForAd = true;
+    EventManager<GameEventForAds>::PostNotification(GameEventForAds::OnGameFinished, this);
+    DataManager::SaveGameDataToJson();
+  });
+}
+
+void LoadPanel::LoginMainPanel() {
+  BeginMove();
+  RunBar(1, [] {
+    ShowIfThere(UIType::MAIN);
+    UIManager::Instance().HidePanel(UIType::LOAD, false);
+  });
+}
+
+void LoadPanel::onBackBtn() {
+  BeginMove();
+  ShowIfThere(UIType::MAIN);
+  UIManager::Instance().HidePanel(UIType::LOAD, true);
+  AudioManager::Instance->PlayBGM();
+}
+
+void LoadPanel::GoToMain() {
+  UIManager::Instance().HidePanel(UIType::LOAD, true);
+  AudioManager::Instance->PlaySound(MusicName::scrollMenu);
+}
+
+void LoadPanel::BeginMove() {
+  tween::Kill(*this);
+  tween::Kill(*bar);
+  StopRoutine(road_);
+}
+
+void LoadPanel::ShowShare(float share) { txt->SetText(fmt::format("{}{}", GameStrings::loading, PercentText(share, 2))); }
+
+void LoadPanel::RunBar(float to, Action then) {
+  tween::Between(*this, 0.f, to, kBarSeconds, [this](float value) { ShowShare(value); });
+  tween::Fill(*bar, to, kBarSeconds).Then(std::move(then));
+}
+
+void LoadPanel::WaitForStartAd(Action then) {
+  const auto finish = [this, then] {
+    tween::Kill(*this);
+    tween::Fill(*bar, 1, 0.03f).OnUpdate([this] { ShowShare(bar->FillAmount()); }).Then(then);
+  };
+  const auto show = [this](float value) {
+    ShowShare(value);
+    bar->SetFillAmount(value);
+  };
+  const auto poll = [finish, waited = 0.f]() mutable {
+    if ((waited += Time::Delta()) < 1) return;
+    waited = 0;
+    if (IsStartAdReady()) finish();
+  };
+  tween::Between(*this, 0.f, kStartAdShare, kStartAdSeconds, show).OnUpdate(poll).Then(finish);
+}
+
+Routine LoadPanel::LoginBG(Action action) {
+  co_await Seconds(1);
+  // One long frame can use up the second before the scene has had its two.
+  while (Service<Scenes>().IsLoading()) co_await NextFrame();
+  if (action && !TryToLoad(action)) co_return;
+  co_await DownLoadScene();
+}
+
+Routine LoadPanel::DownLoadScene() {
+  co_await EndOfFrame();
+  ShowShare(1);
+  bar->SetFillAmount(1);
+  TryToLoad([this] { StartNotesOrIntro(); });
+}
+
+void LoadPanel::StartNotesOrIntro() {
+  UIManager& panels = UIManager::Instance();
+  if (GameManager::Song().IsTutorial() && !SaveData::Instance().isAcceptProctol && UIManager::HasTemplate(UIType::GUIDEADS)) {
+    panels.ShowPanel(UIType::GUIDEADS, false);
+    return panels.HidePanel(UIType::LOAD, true);
+  }
+  if (!WantsIntro() || PlayController::instance->StoryModel()) SceneBus::PostNotification(GameSceneEvent::LoginNote, this);
+  panels.HideAllPanel(false);
+}
+
+bool LoadPanel::TryToLoad(const Action& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& failure) {
+    Abandon(failure.what());
+    return false;
+  }
+}
+
+void LoadPanel::Abandon(std::string_view reason) {
+  Log::Error("Song {} cannot be loaded: {}", songData->SongID, reason);
+  GameManager::IsPlay = SoundManager::IsPlaying = GameConfig::LoginNote = false;
+  SoundManager::instance->OverSong();
+  Service<Scenes>().Load(LoadScene::kMainScene);
+  AudioManager::Instance->PlayBGM();
+  ShowOnly(UIType::MAIN);
+  UIManager::Instance().ShowTip("This song could not be loaded.", 1.5f);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/ports/LoadingScreen.h"
+#include "foundation/ui/UIBase.h"
+
+// The screen that covers a change of scene: into a song, and from one back to the menus.
+class LoadPanel : public UIBase, public LoadingScreen {
+ public:
+  static void Describe(Schema<LoadPanel>& schema);
+
+  // Loads the game scene and calls `action` there. When that throws, the player gets the main screen instead.
+  void LoginGamePanel(SongRef data, Action action);
+  // These run the bar, and then let the held load go on.
+  void LoginGameToMainPanel(Ref<SceneLoad> operation);
+  void LoginGameToStartPanel(Ref<SceneLoad> operation);
+  void LoginMainPanel();
+
+  void onBackBtn();
+  void GoToMain();
+
+  Handle<Image> bar;
+  Handle<Label> txt;
+  float initAmount = 0;
+  Handle<Object> backObj;
+  // Rides on the filled edge of the bar.
+  Handle<RectTransform> Planeobj;
+  Handle<Object> BannerBottomMask;
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+  void LeadToSong(SongRef song, Action startSong) override { LoginGamePanel(song, startSong); }
+  void LeadToMainScreen(Ref<SceneLoad> load) override { LoginGameToMainPanel(load); }
+  void LeadToTitleMenu(Ref<SceneLoad> load) override { LoginGameToStartPanel(load); }
+
+  // Ends whatever an earlier move has left running.
+  void BeginMove();
+  void ShowShare(float share);
+  // Runs the label from 0, and the bar from where it is.
+  void RunBar(float to, Action then);
+  void WaitForStartAd(Action then);
+
+  Routine LoginBG(Action action);
+  Routine DownLoadScene();
+  void StartNotesOrIntro();
+  // Whether the step went well. If not, the song has been abandoned.
+  bool TryToLoad(const Action& step);
+  void Abandon(std::string_view reason);
+
+  SongRef songData;
+  RoutineId road_;
+};
