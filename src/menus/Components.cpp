@@ -1,7 +1,6 @@
 #include "menus/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "menus/loading/LoadPanel.h"
 
-void RegisterMenusComponents([[maybe_unused]] engine::Registry& registry) {
-  // One line for each topic.
-}
+void RegisterMenusComponents(engine::Registry& registry) { registry.Add<LoadPanel>(); }
