@@ -1,6 +1,16 @@
 #include "menus/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "menus/dialogs/MoreGamePanel.h"
+#include "menus/dialogs/OffNetPanel.h"
+#include "menus/dialogs/RatePanel.h"
+#include "menus/dialogs/TipPanel.h"
 #include "menus/loading/LoadPanel.h"
 
-void RegisterMenusComponents(engine::Registry& registry) { registry.Add<LoadPanel>(); }
+void RegisterMenusComponents(engine::Registry& registry) {
+  registry.Add<LoadPanel>();
+  registry.Add<MoreGamePanel>();
+  registry.Add<OffNetPanel>();
+  registry.Add<RatePanel>();
+  registry.Add<TipPanel>();
+}
