@@ -1,7 +1,10 @@
 #include "stage/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "stage/BGManager.h"
+#include "stage/BGcameraMove.h"
 
-void RegisterStageComponents([[maybe_unused]] engine::Registry& registry) {
-  // One line for each topic.
+void RegisterStageComponents(engine::Registry& registry) {
+  registry.Add<BGManager>();
+  registry.Add<BGcameraMove>();
 }

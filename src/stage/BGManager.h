@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/records/SongData.h"
+#include "services/Engine.h"
+
+class DadFSM;
+class PlayerFSM;
+
+// Builds the song's stage below its own object, and keeps the stage's fixed children for the chart events.
+class BGManager : public Component {
+ public:
+  // Throws when the stage's template cannot be loaded.
+  void AddBg(const SongData& songdata);
+  // Takes `obj` as the stage. A child that it lacks leaves its field as it was.
+  void NewEventShow(Object& obj);
+  void ContorSkinManager();
+  // Starts the moves that some songs' characters make all the time.
+  void SceneObjMove(const SongData& songdata);
+  // Flat on the ground, and closed: the last of the 101 points is the first.
+  static std::vector<Vec3> CreateEllipsePath(float semiMajorAxis, float semiMinorAxis);
+  void InitBG();
+
+  SongData songData;
+  Handle<Object> ParentObj;  // The stage.
+  Handle<Object> BgObj, OtherObj, OtherObj1, SelfObj, GfObj, CanvasObj;
+  Handle<Object> Mask, Mask1, Mask2, Mask3, Mask4, Mask5;
+  Handle<Object> word, word2, vignette, Ball;
+  Handle<DadFSM> dadfsm, dadfsm1;
+  Handle<::PlayerFSM> PlayerFSM;
+
+  bool StartRedLight = true;  // A show may start.
+  bool ShowTime = false;      // The blackout show is busy.
+  float nowvalue = 0.5f;      // The opponent's share of the health bar, as the bob show last saw it.
+  RoutineId pendingCall;      // A delayed call that a later chart event may cancel.
+
+ private:
+  void Awake() override;
+  void OnEnable() override { ShowTime = false; }
+
+  void OnToGame(const SongData& song);
+  void PlaceCamera() const;
+  void ArrangeScene() const;
+  void ApplySongLooks() const;
+  void FindBackgroundMask() const;
+  void SetSingersSpeed(float speed) const;
+};
