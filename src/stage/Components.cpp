@@ -3,8 +3,10 @@
 #include "engine/scene/Registry.h"
 #include "stage/BGManager.h"
 #include "stage/BGcameraMove.h"
+#include "stage/BeatDancer.h"
 
 void RegisterStageComponents(engine::Registry& registry) {
   registry.Add<BGManager>();
   registry.Add<BGcameraMove>();
+  registry.Add<BeatDancer>();
 }
