@@ -2,6 +2,11 @@
 
 #include "engine/scene/Registry.h"
 #include "play/catalogue/JsonSong.h"
+#include "play/display/AfterimageEffect.h"
+#include "play/display/ComboEffect.h"
+#include "play/display/GameDataUI.h"
+#include "play/display/GradeEffect.h"
+#include "play/display/TextEffect.h"
 #include "play/display/UIPool.h"
 #include "play/flow/PlayController.h"
 #include "play/flow/SoundManager.h"
@@ -31,5 +36,5 @@ void RegisterPlayComponents(engine::Registry& registry) {
   registry.Add<NoteTrigger, TouchEffect, Tutorial>();
   registry.Add<DadFSM, DadFSM1, PlayerFSM, PlayerFSM1>();
   registry.Add<BgMaskArray, StoryData>();
-  registry.Add<UIPool>();
+  registry.Add<AfterimageEffect, ComboEffect, GameDataUI, GradeEffect, TextEffect, UIPool>();
 }

@@ -17,8 +17,6 @@ namespace {
 
 // Their dialogue is built in.
 constexpr SongSet kTalkingSongs{{1085, 1087}, {1238, 1240}};
-// Its video is cued by the chart, after the countdown.
-constexpr int kLateIntroSong = 1091;
 constexpr int kDialogueOnlySong = 1085;
 constexpr int kSlowIdleSong = 1126;
 // The check-in song of day d is this plus d.

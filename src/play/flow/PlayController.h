@@ -4,6 +4,9 @@
 #include "foundation/records/SongData.h"
 #include "services/Engine.h"
 
+// Its video is cued by the chart, after the countdown.
+inline constexpr int kLateIntroSong = 1091;
+
 // Prepares a song for play and answers questions about it. It also counts down to midnight, to move the
 // check-in on when the date changes during a run.
 class PlayController : public Component {
