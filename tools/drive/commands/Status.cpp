@@ -3,6 +3,7 @@
 #include "foundation/records/GameManager.h"
 #include "foundation/scenes/LoadScene.h"
 #include "foundation/ui/UIBase.h"
+#include "play/display/GameDataUI.h"
 #include "play/flow/SoundManager.h"
 
 namespace drive {
@@ -15,9 +16,23 @@ Json::Array Panels(const Driver& driver) {
   if (!root) return names;
   for (const Object* child : root->Children()) {
     const auto* panel = child->Find<UIBase>();
-    if (panel && child->IsActive()) names.emplace_back(UIManager::UInames[static_cast<int>(panel->PanelType)]);
+    if (panel && child->IsActive())
+      names.emplace_back(UIManager::UInames[static_cast<int>(panel->PanelType)]);
   }
   return names;
+}
+
+// Outside a song they are all 0.
+void AddCounts(Json& answer) {
+  const GameDataUI* display = GameDataUI::instance.Get();
+  const Tally tally = display ? Tally(*display) : Tally();
+  answer.Set("score", tally.Score_Sum);
+  answer.Set("combo", display ? GameDataUI::Combo_num : 0);
+  answer.Set("health", display ? GameDataUI::NowHp_Value : 0.f);
+  answer.Set("perfect", tally.Perfects());
+  answer.Set("cool", tally.Good_num);
+  answer.Set("miss", tally.Bad_num);
+  answer.Set("ghost", tally.Shit_num);
 }
 
 void Status(Driver& driver, Arguments&, Json& answer) {
@@ -26,6 +41,7 @@ void Status(Driver& driver, Arguments&, Json& answer) {
   answer.Set("panels", Panels(driver));
   answer.Set("song", scene == LoadScene::kGameScene ? Json(GameManager::Song().SongID) : Json());
   answer.Set("clock", SoundManager::instance ? SoundManager::Clock() : 0.0);
+  AddCounts(answer);
   answer.Set("errors", World::Current().Failures());
 }
 
