@@ -1,6 +1,8 @@
 #include "menus/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "menus/dialogs/RevivePanel.h"
+#include "menus/dialogs/PausePanel.h"
 #include "menus/dialogs/MoreGamePanel.h"
 #include "menus/dialogs/OffNetPanel.h"
 #include "menus/dialogs/RatePanel.h"
@@ -13,4 +15,6 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<OffNetPanel>();
   registry.Add<RatePanel>();
   registry.Add<TipPanel>();
+  registry.Add<PausePanel>();
+  registry.Add<RevivePanel>();
 }
