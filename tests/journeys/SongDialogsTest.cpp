@@ -12,7 +12,7 @@ struct SongDialogs : testing::Test {
   void TearDown() override { EXPECT_EQ(Status("errors"), 0) << game.Log(); }
 
   Json Status(const char* key) { return game.Do("status")[key]; }
-  double Clock() { return Status("clock").Double(); }
+  double Clock() { return Status("clock").Float(); }
   bool Shows(const std::string& path) { return game.Try("tree " + path)["ok"].Bool(); }
   bool CanPress(const std::string& handler) { return game.Try("press " + handler)["ok"].Bool(); }
 
@@ -21,7 +21,8 @@ struct SongDialogs : testing::Test {
     ASSERT_TRUE(Shows("UICanvas/PausePanel"));
   }
   void Escape() {
-    for (const char* command : {"key Escape down", "step 0.01", "key Escape up", "step 0.01"}) game.Do(command);
+    for (const char* command : {"key Escape down", "step 0.01", "key Escape up", "step 0.01"})
+      game.Do(command);
   }
   void Fail() {
     game.Do("until UICanvas/RevivePanel 90");
@@ -108,7 +109,7 @@ TEST_F(DeveloperSongDialogs, ReviveGoesOnFromWhereTheSongFailed) {
   game.Do("press RevivePanel::onReviveBtn");
   EXPECT_FALSE(Shows("UICanvas/RevivePanel"));
   game.Do("step 0.6");
-  EXPECT_GT(Status("health").Double(), 19);
+  EXPECT_GT(Status("health").Float(), 19);
   EXPECT_NEAR(Clock(), failedAt + 100, 40);
 }
 

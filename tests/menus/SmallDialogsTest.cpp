@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Components.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -72,7 +74,9 @@ TEST_F(SmallDialogs, StarsLightInTurnAndGoDarkTogether) {
   const auto lit = Service<Resources>().Load<Sprite>("Kit/Icons#star");
   for (const auto& [seconds, expected] : {std::pair{0.55, 0}, {0.3, 3}, {0.5, 5}, {0.05, 0}}) {
     game.Run(seconds);
-    const auto isLit = [&](Object* child) { return child->Find<Image>() && child->Get<Image>().GetSprite() == lit; };
+    const auto isLit = [&](Object* child) {
+      return child->Find<Image>() && child->Get<Image>().GetSprite() == lit;
+    };
     EXPECT_EQ(std::ranges::count_if(layout.Children(), isLit), expected);
   }
 }

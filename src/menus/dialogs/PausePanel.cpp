@@ -28,7 +28,8 @@ void PausePanel::OnEnable() {
 }
 
 void PausePanel::HoldTracks() {
-  for (const Handle<AudioSource>& track : {SoundManager::instance->BgmAudio, SoundManager::instance->GameAudio}) {
+  for (const Handle<AudioSource>& track :
+       {SoundManager::instance->BgmAudio, SoundManager::instance->GameAudio}) {
     if (track->IsPlaying()) paused_.push_back(track);
     track->Pause();
   }
@@ -64,7 +65,7 @@ void PausePanel::ClossPevivePanel() {
 void PausePanel::QuitTutorial() {
   Hide();
   SoundManager::instance->StopBgSound();
-  display_->initGame();
+  GameDataUI::initGame();
   LoadScene::Instance->LoadStoryStartScene();
 }
 

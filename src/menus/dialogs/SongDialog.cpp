@@ -8,12 +8,6 @@
 #include "play/flow/SongEvents.h"
 #include "play/flow/SoundManager.h"
 
-void SongDialog::OnEnable() {
-  isBusy = false;
-  const Object* display = Object::FindActive("Canvas/GameDataUI");
-  display_ = display ? display->Find<GameDataUI>() : nullptr;
-}
-
 void SongDialog::ReiveInit() {
   ReviveState::revivenum = GameConfig::ReviveNum;
   GameManager::IsPlay = false;
@@ -23,5 +17,5 @@ void SongDialog::ReiveInit() {
 
 void SongDialog::GiveUp() {
   PlayInterfaceSound(MusicName::popOut);
-  SaveData::Instance().IsFreeMode ? display_->Freefall() : display_->storyfall();
+  SaveData::Instance().IsFreeMode ? GameDataUI::instance->Freefall() : GameDataUI::instance->storyfall();
 }
