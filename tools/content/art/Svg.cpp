@@ -127,3 +127,8 @@ Picture Svg::Draw(const std::string& body, const Rect& view, float density) cons
 }
 
 }  // namespace content
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its settings behind offsets that the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+#endif
