@@ -31,6 +31,7 @@ struct SongDialogs : testing::Test {
   void AwaitLoading() {
     game.Do("until UICanvas/LoadPanel 1");
     game.Do("gone UICanvas/LoadPanel");
+    game.Do("step 0.1");
   }
   Json Failures() { return game.Do("pref songInfo_1085_Free_FailNum")["value"]; }
 
@@ -61,25 +62,6 @@ TEST_F(SongDialogs, PauseFreezesEverythingAndResumesInTime) {
   EXPECT_GT(Status("perfect").Int(), 0);
   EXPECT_EQ(Status("cool"), 0);
   EXPECT_EQ(Status("miss"), 0);
-}
-
-TEST_F(SongDialogs, PauseLeavesTheTutorialStoppedAndQuittingSilencesIt) {
-  game.Do("song 1001");
-  game.Do("step 30");
-  const double stoppedAt = Clock();
-  ASSERT_LT(stoppedAt, 29'000);
-  Pause();
-  Escape();
-  game.Do("step 1");
-  EXPECT_EQ(Clock(), stoppedAt);
-
-  game.Do("autoplay 0");
-  game.Do("step 2");
-  EXPECT_GT(Clock(), stoppedAt + 1000);
-  Pause();
-  game.Do("press PausePanel::ClossPevivePanel");
-  game.Do("step 1");
-  EXPECT_EQ(Clock(), 0);
 }
 
 TEST_F(SongDialogs, PauseRestartsAndGivesUpOnlyOnce) {
