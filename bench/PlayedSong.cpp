@@ -54,7 +54,10 @@ std::vector<FrameCost> PlayedSong::Measure(double seconds) {
   });
 
   std::vector<FrameCost> frames;
+  // The driver has drawn nothing so far, whereas a player has had the fonts loaded since before the
+  // countdown.
   DrawList list;
+  BuildFrame(list);
   for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && GameManager::IsPlay;) {
     driver_.RunFrame();
     BuildFrame(list);
