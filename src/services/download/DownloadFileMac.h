@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <stop_token>
+#include <string_view>
+
+#include "services/download/DownloadUnit.h"
+
+class PartialFile;
+namespace engine {
+struct HttpHead;
+}
+
+enum class DownloadMacState { None, ResetSize, Download, Md5, Complete, Error };
+
+// One download's attempts. All but its unit and its two sizes belong to the thread that runs it.
+class DownloadFileMac {
+ public:
+  // For connecting, and for the longest silence afterwards.
+  static constexpr std::chrono::milliseconds TimeOutWait{5000};
+
+  explicit DownloadFileMac(std::shared_ptr<DownloadUnit> unit) : _downUnit(std::move(unit)) {}
+
+  // One attempt, which resumes from the bytes on disk. `_state` tells how it ended.
+  void Run(std::stop_token stop = {});
+  // Whether the owner should hear that this attempt failed.
+  bool IsNeedErrorCall() const { return _tryCount == 3 || _tryCount == 10 || _tryCount == 100; }
+  std::string_view StateName() const;
+
+  const std::shared_ptr<DownloadUnit> _downUnit;
+  std::atomic<int> _curSize = 0;
+  std::atomic<int> _allSize = 0;
+  DownloadMacState _state = DownloadMacState::None;
+  int _tryCount = 0;
+  std::string _error;
+
+ private:
+  bool ResetSize();
+  int GetWebFileSize(const std::string& url);
+  bool Download();
+  bool Fetch(PartialFile& file);
+  bool AcceptReply(const engine::HttpHead& head, PartialFile& file);
+  void SetSize(std::int64_t size);
+  bool CheckMd5();
+  static std::string GetMD5HashFromFile(const std::filesystem::path& path);
+  bool Fail(std::string error);
+
+  std::stop_token stop_;
+};

@@ -1,0 +1,80 @@
+#include "download/Downloading.h"
+
+namespace test {
+namespace {
+
+using namespace testing;
+using Downloader = Downloading;
+
+TEST_F(Downloader, DeliversEachOfManyJobsOnceThoughAnOwnerThrows) {
+  server.Serve("/file", {.body = original});
+  std::vector<Watched*> jobs;
+  for (int index = 0; index < 30; ++index) jobs.push_back(&Start(Unit(std::to_string(index))));
+  jobs[0]->unit->completeFun.push_back([](auto&) { throw std::runtime_error("clumsy owner"); });
+  for (const Watched* job : jobs) ExpectArrives(*job, original);
+  UpdateUntilIdle();
+  for (const Watched* job : jobs) {
+    EXPECT_EQ(job->completions, 1);
+    EXPECT_THAT(job->progress.back(), Pair(200'000, 200'000));
+  }
+}
+
+TEST_F(Downloader, ReportsOnlyTheThirdTenthAndHundredthFailureAndGoesOn) {
+  auto attempts = std::make_shared<std::atomic<int>>(0);
+  server.Route("/file", [bytes = original, attempts](auto&) {
+    const int attempt = ++*attempts;
+    return attempt > 105 ? ServedReply{.body = bytes} : ServedReply{.status = 420 + attempt};
+  });
+  const Watched& job = Start(Unit());
+  ExpectArrives(job, original);
+  EXPECT_THAT(job.errors, ElementsAre(EndsWith("423"), EndsWith("430"), EndsWith("520")));
+}
+
+TEST_F(Downloader, ASecondJobForAPathWaitsForTheFirstAndTakesOverItsBytes) {
+  server.Serve("/file", {.body = original, .stallAfter = 50'000});
+  const Watched& first = Start(Unit());
+  UpdateUntilReceived(first, 50'000);
+  server.Serve("/file", {.body = original});
+  const Watched& second = Start(Unit());
+  EXPECT_FALSE(downloads->DownloadSync(Unit()));
+  ExpectArrives(Start(Unit("other")), original);
+  EXPECT_THAT(second.progress, IsEmpty());
+
+  downloads->DeleteDownload(first.unit);
+  ExpectArrives(second, original);
+  EXPECT_EQ(Ranges().back(), "bytes=50000-");
+  EXPECT_EQ(first.completions, 0);
+}
+
+TEST_F(Downloader, AClearedJobIsSilentEvenIfItsFileHasArrived) {
+  server.Serve("/file", {.body = original});
+  const Watched& job = Start(Unit());
+  while (!exists(job.unit->savePath)) std::this_thread::yield();
+  downloads->ClearAllDownloads();
+  UpdateUntilIdle();
+  EXPECT_EQ(job.completions, 0);
+  EXPECT_THAT(job.progress, IsEmpty());
+}
+
+TEST_F(Downloader, AJobRestsWhileOffline) {
+  server.Serve("/file", {.body = original});
+  engine::Http::SetOffline(true);
+  const Watched& job = Start(Unit());
+  int frames = 0;
+  UpdateUntil([&] { return ++frames > 50; });
+  EXPECT_THAT(job.errors, IsEmpty());
+  engine::Http::SetOffline(false);
+  ExpectArrives(job, original);
+}
+
+TEST_F(Downloader, QuittingStopsTheWorkersAndKeepsTheirBytes) {
+  server.Serve("/file", {.body = original, .stallAfter = 1000});
+  for (const char* name : {"a", "b"}) UpdateUntilReceived(Start(Unit(name)), 1000);
+  downloads.reset();
+  EXPECT_EQ(engine::Http::ActiveTransfers(), 0);
+  EXPECT_FALSE(exists(folder / "a"));
+  EXPECT_EQ(file_size(folder / "a.temp"), 1000u);
+}
+
+}  // namespace
+}  // namespace test
