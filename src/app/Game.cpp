@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Components.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/io/http/Http.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "server/ContentServer.h"
 
 namespace app {
 
@@ -18,6 +20,11 @@ using namespace engine;
 Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::uint64_t seed)
     : lock_(settings.dataDir), world_(clock, host, seed) {
   world_.Provide(std::make_shared<platform::Settings>(settings));
+  if (settings.server.empty()) {
+    server_ = std::make_unique<server::ContentServer>(server::ContentServer::Options{
+        .root = settings.content, .contentAddress = settings.Address(settings.contentServer)});
+    Service<platform::Settings>().embeddedServer = server_->Address();
+  }
   world_.Provide<platform::Device>(std::make_shared<platform::DesktopDevice>(Service<platform::Settings>()));
   world_.Provide<platform::AndroidBridge>(std::make_shared<platform::DesktopBridge>());
   world_.Provide(std::make_shared<Resources>(settings.resources));
@@ -28,7 +35,10 @@ Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::ui
   RegisterComponents(Service<Registry>());
 }
 
+Game::~Game() = default;
+
 void Game::RunFrame() {
+  if (server_) server_->SetDate(world_.GetClock().Date());
   if (!std::exchange(started_, true)) LoadFirstScene();
   world_.RunFrame();
 }

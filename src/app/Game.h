@@ -4,6 +4,10 @@
 #include "engine/scene/World.h"
 #include "platform/Settings.h"
 
+namespace server {
+class ContentServer;
+}
+
 namespace app {
 
 // One run of the whole game: its data folder, its world and the services in it.
@@ -11,6 +15,7 @@ class Game {
  public:
   // Runs no game code yet. Throws when the data folder is in use or cannot be read.
   Game(const platform::Settings& settings, engine::Clock& clock, engine::Host& host, std::uint64_t seed);
+  ~Game();
 
   // The first call loads the first scene; when that is broken, it quits the game and throws.
   void RunFrame();
@@ -21,7 +26,8 @@ class Game {
  private:
   void LoadFirstScene();
 
-  engine::FolderLock lock_;  // Outlives the world, which saves as it ends.
+  engine::FolderLock lock_;                        // Outlives the world, which saves as it ends.
+  std::unique_ptr<server::ContentServer> server_;  // Null when the settings name another.
   engine::World world_;
   bool started_ = false;
 };

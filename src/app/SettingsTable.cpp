@@ -100,6 +100,7 @@ std::span<const Setting> SettingsTable() {
       Row("content-server", &Settings::contentServer, ParseAddress),
       Row("account-server", &Settings::accountServer, ParseAddress),
       Row("terms-server", &Settings::termsServer, ParseAddress),
+      Row("privacy-page", &Settings::privacyPage, ParseAddress),
       Row("time-site", &Settings::timeSite, ParseAddress),
       ProbeSiteRow(0),
       ProbeSiteRow(1),

@@ -8,4 +8,9 @@ std::string Settings::Address(const std::string& setting) const {
   return address;
 }
 
+std::string Settings::PrivacyAddress() const {
+  return server.empty() && !privacyPage.empty() ? privacyPage
+                                                : Address(termsServer) + "/protocol/privacy.html";
+}
+
 }  // namespace platform

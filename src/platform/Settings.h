@@ -20,6 +20,8 @@ struct Settings {
   // What one of the address settings below comes to, without a closing slash: `server` if that is given, else
   // the setting, else the embedded server.
   std::string Address(const std::string& setting) const;
+  // `privacyPage`, or else the page on the terms server.
+  std::string PrivacyAddress() const;
 
   // The application's, from the build.
   std::string version;
@@ -36,6 +38,8 @@ struct Settings {
 
   // Where the embedded server listens, while one runs. No user sets it.
   std::string embeddedServer;
+  // Read this through PrivacyAddress.
+  std::string privacyPage;
   // Read these through Address.
   std::string configServer;
   std::string contentServer;  // Until the configuration server names another.

@@ -50,7 +50,7 @@ struct ContentServerTest : testing::Test {
   }
 
   test::TempDir folder;
-  std::optional<ContentServer> server{{.root = folder / "root"}};
+  std::optional<ContentServer> server{ContentServer::Options{.root = folder / "root"}};
 };
 
 TEST_F(ContentServerTest, ServesFilesWholeAndByRange) {
@@ -81,16 +81,17 @@ TEST_F(ContentServerTest, ServesNothingOutsideItsRoot) {
   std::filesystem::create_symlink(secret, folder / "root/link");
   std::filesystem::create_directory_symlink(folder.Path(), folder / "root/up");
   for (const std::string& path : std::vector<std::string>{
-           "/../root-not/secret", "/songs/../../root-not/secret", "/%2e%2e%2froot-not/secret", "../root-not/secret",
-           "/" + secret, "/link", "/up/root-not/secret", "/songs/digits%00.txt", "/songs", "/missing",
-           "/" + std::string(7000, 'a')}) {
+           "/../root-not/secret", "/songs/../../root-not/secret", "/%2e%2e%2froot-not/secret",
+           "../root-not/secret", "/" + secret, "/link", "/up/root-not/secret", "/songs/digits%00.txt",
+           "/songs", "/missing", "/" + std::string(7000, 'a')}) {
     EXPECT_THAT(Ask("GET " + path), StartsWith("HTTP/1.1 404")) << path;
   }
 }
 
 TEST_F(ContentServerTest, TellsItsDateAndItsAddress) {
   server->SetDate(std::chrono::sys_days(std::chrono::year(2031) / 3 / 9) + std::chrono::seconds(3723));
-  EXPECT_THAT(Ask("HEAD /"), AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("Date: Sun, 09 Mar 2031 01:02:03 GMT")));
+  EXPECT_THAT(Ask("HEAD /"),
+              AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("Date: Sun, 09 Mar 2031 01:02:03 GMT")));
   EXPECT_THAT(Ask("GET /updateurl", "Range: bytes=900-"),
               EndsWith(R"({"head":{"code":"200"},"data":{"url":"http://harbour:81"}})"));
   EXPECT_THAT(Ask("GET /updatepos"), EndsWith(R"("data":{}})"));
