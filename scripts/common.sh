@@ -18,11 +18,12 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: configures and builds; progress goes to standard error.
+# build PRESET [TARGET...]: configures, and builds those targets or else the preset's own; progress goes to
+# standard error.
 build() (
   cd "$root"
   local preset=$1
   shift
   cmake --preset "$preset" --log-level=WARNING >/dev/null
-  cmake --build --preset "$preset" --target "${@:-all}" >&2
+  cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 )
