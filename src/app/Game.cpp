@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Components.h"
+#include "app/GameOnlineServices.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -32,6 +33,7 @@ Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::ui
   world_.Provide(std::make_shared<Http>());
   world_.Provide(std::make_shared<Scenes>(
       std::vector<std::string>{"Scenes/Entry", "Scenes/Start", "Scenes/Main", "Scenes/Game"}));
+  world_.Provide<OnlineServices>(std::make_shared<GameOnlineServices>());
   RegisterComponents(Service<Registry>());
 }
 

@@ -12,9 +12,11 @@
 #include "foundation/records/GameStrings.h"
 #include "foundation/records/SaveData.h"
 #include "foundation/scenes/LoadScene.h"
+#include "menus/PanelCalls.h"
 #include "play/flow/PlayController.h"
 #include "play/flow/SongEvents.h"
 #include "play/flow/SoundManager.h"
+#include "services/download/DownloadMgr.h"
 #include "services/network/NetworkTool.h"
 
 namespace {
@@ -35,6 +37,15 @@ void ShowIfThere(UIType type) {
 void ShowOnly(UIType type) {
   UIManager::Instance().HideAllPanel(false);
   ShowIfThere(type);
+}
+
+// The file test passes a sound archive with unusable content, which would then never be fetched again.
+void DiscardBundles(const SongData& song) {
+  DataManager::ABUnload();
+  std::error_code ignored;
+  for (const std::string& name : {song.StageName(), song.MusicBundleName()}) {
+    std::filesystem::remove(DataManager::abBundlePath / name, ignored);
+  }
 }
 
 // Free play has no intros, and a week that has been given up or restarted has shown its own already.
@@ -79,9 +90,13 @@ void LoadPanel::LoginGamePanel(SongRef data, Action action) {
   BeginMove();
   songData = std::move(data);
   GameManager::DiffGame(*songData);
-  After(kBackButtonSeconds, [this] { backObj->SetActive(true); });
+  backReveal_ = After(kBackButtonSeconds, [this] { backObj->SetActive(true); });
 
-  if (!songData->IsBuiltIn() && !DataManager::checkSongAssest(*songData)) return Abandon("its bundles are missing");
+  if (!songData->IsBuiltIn() && !DataManager::checkSongAssest(*songData)) {
+    road_ = StartRoutine(
+        NetworkTool::CheckNetwork([this](bool online) { online ? DownloadSong() : ShowNetworkTrouble(); }));
+    return;
+  }
   Service<Scenes>().Load(LoadScene::kGameScene);
   const Action takeRoad = [this, action] { road_ = StartRoutine(LoginBG(action)); };
   if (songData->IsTutorial()) {
@@ -125,13 +140,16 @@ void LoadPanel::LoginMainPanel() {
 
 void LoadPanel::onBackBtn() {
   BeginMove();
+  SendAnalytics("song_" + GameManager::Song().SongName, "Quit");
   ShowIfThere(UIType::MAIN);
+  DownloadMgr::Instance().ClearAllDownloads();
   UIManager::Instance().HidePanel(UIType::LOAD, true);
   AudioManager::Instance->PlayBGM();
 }
 
 void LoadPanel::GoToMain() {
   UIManager::Instance().HidePanel(UIType::LOAD, true);
+  DownloadMgr::Instance().ClearAllDownloads();
   AudioManager::Instance->PlaySound(MusicName::scrollMenu);
 }
 
@@ -139,9 +157,13 @@ void LoadPanel::BeginMove() {
   tween::Kill(*this);
   tween::Kill(*bar);
   StopRoutine(road_);
+  StopRoutine(backReveal_);
+  CancelDownloads();
 }
 
-void LoadPanel::ShowShare(float share) { txt->SetText(fmt::format("{}{}", GameStrings::loading, PercentText(share, 2))); }
+void LoadPanel::ShowShare(float share) {
+  txt->SetText(fmt::format("{}{}", GameStrings::loading, PercentText(share, 2)));
+}
 
 void LoadPanel::RunBar(float to, Action then) {
   tween::Between(*this, 0.f, to, kBarSeconds, [this](float value) { ShowShare(value); });
@@ -182,11 +204,13 @@ Routine LoadPanel::DownLoadScene() {
 
 void LoadPanel::StartNotesOrIntro() {
   UIManager& panels = UIManager::Instance();
-  if (GameManager::Song().IsTutorial() && !SaveData::Instance().isAcceptProctol && UIManager::HasTemplate(UIType::GUIDEADS)) {
+  if (GameManager::Song().IsTutorial() && !SaveData::Instance().isAcceptProctol &&
+      UIManager::HasTemplate(UIType::GUIDEADS)) {
     panels.ShowPanel(UIType::GUIDEADS, false);
     return panels.HidePanel(UIType::LOAD, true);
   }
-  if (!WantsIntro() || PlayController::instance->StoryModel()) SceneBus::PostNotification(GameSceneEvent::LoginNote, this);
+  if (!WantsIntro() || PlayController::instance->StoryModel())
+    SceneBus::PostNotification(GameSceneEvent::LoginNote, this);
   panels.HideAllPanel(false);
 }
 
@@ -204,6 +228,7 @@ void LoadPanel::Abandon(std::string_view reason) {
   Log::Error("Song {} cannot be loaded: {}", songData->SongID, reason);
   GameManager::IsPlay = SoundManager::IsPlaying = GameConfig::LoginNote = false;
   SoundManager::instance->OverSong();
+  if (!songData->IsBuiltIn()) DiscardBundles(*songData);
   Service<Scenes>().Load(LoadScene::kMainScene);
   AudioManager::Instance->PlayBGM();
   ShowOnly(UIType::MAIN);

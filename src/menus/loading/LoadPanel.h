@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
+
 #include "foundation/ports/LoadingScreen.h"
 #include "foundation/ui/UIBase.h"
+
+struct DownloadUnit;
 
 // The screen that covers a change of scene: into a song, and from one back to the menus.
 class LoadPanel : public UIBase, public LoadingScreen {
@@ -9,6 +13,7 @@ class LoadPanel : public UIBase, public LoadingScreen {
   static void Describe(Schema<LoadPanel>& schema);
 
   // Loads the game scene and calls `action` there. When that throws, the player gets the main screen instead.
+  // A song that has to be downloaded first is started without the action.
   void LoginGamePanel(SongRef data, Action action);
   // These run the bar, and then let the held load go on.
   void LoginGameToMainPanel(Ref<SceneLoad> operation);
@@ -17,6 +22,7 @@ class LoadPanel : public UIBase, public LoadingScreen {
 
   void onBackBtn();
   void GoToMain();
+  void stopDownLoad();
 
   Handle<Image> bar;
   Handle<Label> txt;
@@ -42,6 +48,17 @@ class LoadPanel : public UIBase, public LoadingScreen {
   void RunBar(float to, Action then);
   void WaitForStartAd(Action then);
 
+  // The download road.
+  void DownloadSong();
+  void downLoadBundle(const std::vector<std::string>& names, const std::vector<std::string>& urls,
+                      const std::vector<std::filesystem::path>& savePaths);
+  void OnProgress(std::size_t job, int curSize, int allSize);
+  void OnDownloaded(const DownloadUnit& unit);
+  void OnDownloadError(const DownloadUnit& unit, const std::string& message);
+  void ShowNetworkTrouble();
+  void CancelDownloads();
+  Routine LoadingScene(int scenesId);
+
   Routine LoginBG(Action action);
   Routine DownLoadScene();
   void StartNotesOrIntro();
@@ -51,4 +68,10 @@ class LoadPanel : public UIBase, public LoadingScreen {
 
   SongRef songData;
   RoutineId road_;
+  RoutineId backReveal_;
+
+  // The stage bundle's job, then the music bundle's, and the share of the bar that each has filled.
+  std::vector<Ref<DownloadUnit>> downloadUnits;
+  std::vector<float> proValue;
+  std::size_t downloaded_ = 0;
 };

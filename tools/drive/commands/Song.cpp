@@ -10,6 +10,7 @@
 #include "play/catalogue/JsonSong.h"
 #include "play/flow/SongStart.h"
 #include "play/flow/SoundManager.h"
+#include "services/network/NetworkTool.h"
 
 namespace drive {
 namespace {
@@ -37,18 +38,45 @@ void Song(Driver& driver, Arguments& arguments, Json&) {
   LeaveForFreePlay();
   StartSong(row->second);
   const auto settled = [] {
-    return !UIManager::Instance().IsActive(UIType::LOAD) && (!GameManager::IsPlay || SoundManager::instance->BgmAudio->IsPlaying());
+    return !UIManager::Instance().IsActive(UIType::LOAD) &&
+           (!GameManager::IsPlay || SoundManager::instance->BgmAudio->IsPlaying());
   };
-  driver.RunUntil(settled, kLoadingSeconds, "the song has not started");
+  // Offline, the loading screen only waits for its back button.
+  const auto stuck = [] {
+    return !NetworkTool::IsNetworkReachability() && Object::FindActive("LoadPanel(Clone)/Back");
+  };
+  driver.RunUntil([&] { return settled() || stuck(); }, kLoadingSeconds, "the song has not started");
+  if (stuck()) throw Error("song {} cannot be downloaded offline", id);
   if (!GameManager::IsPlay) throw Error("song {} could not be loaded", id);
 }
 
 Json NoteJson(const NoteData& note) {
-  return Json::Object{{"Note_Continued", note.Note_Continued}, {"Note_Type", note.Note_Type}, {"Note_Reach", note.Note_Reach}, {"Note_Who", note.Note_Who}, {"Index", note.Index}, {"Note_Altanmi", note.Note_Altanmi}, {"Note_Altanmi_Togethe", note.Note_Altanmi_Togethe}, {"Note_Overlap", note.Note_Overlap}, {"End_Note", note.End_Note}, {"Note_SpecialScene", note.Note_SpecialScene}, {"IsFirstRound", note.IsFirstRound}, {"mustHitSection", note.mustHitSection}, {"IsSelfRound", note.IsSelfRound}, {"SceondBfNote", note.SceondBfNote}, {"Listindex", note.Listindex}, {"RoundNum", note.RoundNum}, {"ShadowNote", note.ShadowNote}, {"scene_Belong", note.scene_Belong}};
+  return Json::Object{{"Note_Continued", note.Note_Continued},
+                      {"Note_Type", note.Note_Type},
+                      {"Note_Reach", note.Note_Reach},
+                      {"Note_Who", note.Note_Who},
+                      {"Index", note.Index},
+                      {"Note_Altanmi", note.Note_Altanmi},
+                      {"Note_Altanmi_Togethe", note.Note_Altanmi_Togethe},
+                      {"Note_Overlap", note.Note_Overlap},
+                      {"End_Note", note.End_Note},
+                      {"Note_SpecialScene", note.Note_SpecialScene},
+                      {"IsFirstRound", note.IsFirstRound},
+                      {"mustHitSection", note.mustHitSection},
+                      {"IsSelfRound", note.IsSelfRound},
+                      {"SceondBfNote", note.SceondBfNote},
+                      {"Listindex", note.Listindex},
+                      {"RoundNum", note.RoundNum},
+                      {"ShadowNote", note.ShadowNote},
+                      {"scene_Belong", note.scene_Belong}};
 }
 
 Json EventJson(const SongData& row) {
-  return Json::Object{{"startTime", row.startTime}, {"endTime", row.endTime}, {"eventtype", row.eventtype}, {"PlayerEnemy", row.PlayerEnemy}, {"PlayerBF", row.PlayerBF}, {"PlayerGF", row.PlayerGF}, {"assetsName", row.assetsName}, {"doubttype", row.doubttype}, {"thingname", row.thingname}, {"targetname", row.targetname}};
+  return Json::Object{{"startTime", row.startTime},   {"endTime", row.endTime},
+                      {"eventtype", row.eventtype},   {"PlayerEnemy", row.PlayerEnemy},
+                      {"PlayerBF", row.PlayerBF},     {"PlayerGF", row.PlayerGF},
+                      {"assetsName", row.assetsName}, {"doubttype", row.doubttype},
+                      {"thingname", row.thingname},   {"targetname", row.targetname}};
 }
 
 void Chart(Driver&, Arguments&, Json& answer) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/ports/OnlineServices.h"
+#include "services/download/DownloadMgr.h"
+
+namespace app {
+
+// Leads the calls of start-up and the scene moves to the services that the game has.
+class GameOnlineServices : public OnlineServices {
+ public:
+  void SignInQuietly() override {}
+  void DeliverDownloads() override { DownloadMgr::Instance().Update(); }
+  void ShowBanner() override {}
+};
+
+}  // namespace app
