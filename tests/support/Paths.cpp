@@ -4,5 +4,6 @@ namespace test {
 
 std::string ProgramPath(const std::string& name) { return ZUB5_PROGRAM_DIR "/" + name; }
 std::string FixturePath(const std::string& name) { return ZUB5_FIXTURE_DIR "/" + name; }
+std::string SourcePath(const std::string& name) { return ZUB5_SOURCE_DIR "/" + name; }
 
 }  // namespace test
