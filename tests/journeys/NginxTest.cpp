@@ -40,7 +40,7 @@ TEST(Nginx, ServesASongWithTheShippedConfiguration) {
   EXPECT_THAT(game.Log(), testing::HasSubstr("url: " + address));
 
   int bundles = 0;
-  for (const fs::path bundle : fs::directory_iterator(game.DataDir() / "abBundle2")) {
+  for (const fs::path& bundle : fs::directory_iterator(game.DataDir() / "abBundle2")) {
     EXPECT_TRUE(Contents(bundle) == Contents(prefix / "server/ZUB/ZUB5" / bundle.filename())) << bundle;
     ++bundles;
   }
