@@ -1,15 +1,17 @@
 #include "menus/Components.h"
 
 #include "engine/scene/Registry.h"
-#include "menus/dialogs/RevivePanel.h"
-#include "menus/dialogs/PausePanel.h"
 #include "menus/dialogs/MoreGamePanel.h"
 #include "menus/dialogs/OffNetPanel.h"
+#include "menus/dialogs/PausePanel.h"
 #include "menus/dialogs/RatePanel.h"
+#include "menus/dialogs/RevivePanel.h"
 #include "menus/dialogs/TipPanel.h"
 #include "menus/loading/LoadPanel.h"
+#include "menus/main/MainPanel.h"
 
 void RegisterMenusComponents(engine::Registry& registry) {
+  registry.Add<MainPanel>();
   registry.Add<LoadPanel>();
   registry.Add<MoreGamePanel>();
   registry.Add<OffNetPanel>();

@@ -21,7 +21,6 @@ constexpr int kDialogueOnlySong = 1085;
 constexpr int kSlowIdleSong = 1126;
 // The check-in song of day d is this plus d.
 constexpr int kCheckInSongBase = 1145;
-constexpr int kCheckInDays = 7;
 
 }  // namespace
 
@@ -123,12 +122,15 @@ void PlayController::OnMidnight() {
   DataManager::SaveGameDataToJson();
 }
 
+bool PlayController::IsCheckInClaimed(int day) {
+  const auto& songs = SaveData::Instance().songInfo;
+  const auto song = songs.find(std::to_string(kCheckInSongBase + day));
+  return song != songs.end() && song->second.isUnFreelock;
+}
+
 void PlayController::AddCheckInOnlineDay() {
   SaveData& state = SaveData::Instance();
-  const auto isClaimed = [&](int day) {
-    const auto song = state.songInfo.find(std::to_string(kCheckInSongBase + day));
-    return song != state.songInfo.end() && song->second.isUnFreelock;
-  };
   const int day = state.CheckInOnlineday;
-  if (day > 0 && day < kCheckInDays && isClaimed(day) && !isClaimed(day + 1)) ++state.CheckInOnlineday;
+  if (day > 0 && day < kCheckInDays && IsCheckInClaimed(day) && !IsCheckInClaimed(day + 1))
+    ++state.CheckInOnlineday;
 }

@@ -7,6 +7,8 @@
 // Its video is cued by the chart, after the countdown.
 inline constexpr int kLateIntroSong = 1091;
 
+inline constexpr int kCheckInDays = 7;
+
 // Prepares a song for play and answers questions about it. It also counts down to midnight, to move the
 // check-in on when the date changes during a run.
 class PlayController : public Component {
@@ -30,6 +32,8 @@ class PlayController : public Component {
   // The number of whole bars played.
   double JungeBpmCamera();
 
+  // Whether the song of that check-in day, counted from 1, has been claimed.
+  static bool IsCheckInClaimed(int day);
   static void AddCheckInOnlineDay();
 
   float FSMAnimBPM = 0;  // The idle period, in seconds.
