@@ -238,7 +238,7 @@ void MainPanel::onCoinShopBtn() { Open(UIType::COINSHOP, true); }
 
 void MainPanel::onMoreGameBtn() {
   Open(UIType::MOREGAME, true);
-  SendAnalytics("_ShowMoreGamePanel", "default");
+  SendAnalytics("_ShowMoreGamePanel", "", "");
 }
 
 void MainPanel::closs() {
