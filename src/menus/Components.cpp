@@ -8,11 +8,14 @@
 #include "menus/dialogs/RevivePanel.h"
 #include "menus/dialogs/TipPanel.h"
 #include "menus/loading/LoadPanel.h"
+#include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
+#include "menus/title/MenuPanel.h"
+#include "menus/title/StartPanel.h"
 
 void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<MainPanel>();
-  registry.Add<LoadPanel>();
+  registry.Add<LoadPanel, LoadingPanel, MenuPanel, StartPanel>();
   registry.Add<MoreGamePanel>();
   registry.Add<OffNetPanel>();
   registry.Add<RatePanel>();

@@ -1,18 +1,15 @@
 #include "menus/loading/LoadPanel.h"
 
-#include "engine/core/Text.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/records/GameConfig.h"
 #include "foundation/records/GameManager.h"
-#include "foundation/records/GameStrings.h"
 #include "foundation/records/SaveData.h"
 #include "foundation/scenes/LoadScene.h"
 #include "menus/PanelCalls.h"
+#include "menus/ports/StartAd.h"
 #include "play/flow/PlayController.h"
 #include "play/flow/SongEvents.h"
 #include "play/flow/SoundManager.h"
@@ -24,11 +21,7 @@ namespace {
 constexpr float kBarSeconds = 2;
 constexpr float kBuiltInShare = 0.4f;
 constexpr float kBackButtonSeconds = 30;
-constexpr float kStartAdSeconds = 16;
 constexpr float kStartAdShare = 0.89f;
-
-// Without an ad network there is nothing to wait for.
-bool IsStartAdReady() { return true; }
 
 void ShowIfThere(UIType type) {
   if (UIManager::HasTemplate(type)) UIManager::Instance().ShowPanel(type, false);
@@ -59,32 +52,18 @@ bool WantsIntro() {
 }  // namespace
 
 void LoadPanel::Describe(Schema<LoadPanel>& schema) {
-  schema.Inherit<UIBase>();
-  schema.Field("bar", &LoadPanel::bar);
-  schema.Field("txt", &LoadPanel::txt);
-  schema.Field("initAmount", &LoadPanel::initAmount);
-  schema.Field("backObj", &LoadPanel::backObj);
-  schema.Field("Planeobj", &LoadPanel::Planeobj);
+  schema.Inherit<BarPanel>();
   schema.Field("BannerBottomMask", &LoadPanel::BannerBottomMask);
   schema.Handler("onBackBtn", &LoadPanel::onBackBtn);
 }
 
 void LoadPanel::OnEnable() {
-  bar->SetFillAmount(initAmount);
-  txt->SetText(GameStrings::connectserver);
-  backObj->SetActive(false);
-  Planeobj->SetAnchoredPosition({0, 0});
+  BarPanel::OnEnable();
   BannerBottomMask->SetActive(true);
   StartRoutine(NetworkTool::GetNetDateTime([known = SaveData::Instance().StartGameTime](DateTime now) {
     if (now.Date() != known.Date()) SaveData::Instance().StartGameTime = now;
   }));
 }
-
-void LoadPanel::Update() {
-  Planeobj->SetAnchoredPosition({bar->FillAmount() * RectTransform::Of(bar->Owner())->Size().x, 0});
-}
-
-void LoadPanel::OnDisable() { Planeobj->SetAnchoredPosition({0, 0}); }
 
 void LoadPanel::LoginGamePanel(SongRef data, Action action) {
   BeginMove();
@@ -100,7 +79,10 @@ void LoadPanel::LoginGamePanel(SongRef data, Action action) {
   Service<Scenes>().Load(LoadScene::kGameScene);
   const Action takeRoad = [this, action] { road_ = StartRoutine(LoginBG(action)); };
   if (songData->IsTutorial()) {
-    WaitForStartAd(takeRoad);
+    WaitForStartAd(kStartAdShare, [takeRoad](bool) {
+      if (auto* ad = World::FindService<StartAd>()) ad->RequestBannerAfter(1);
+      takeRoad();
+    });
   } else if (songData->IsBuiltIn()) {
     RunBar(kBuiltInShare, takeRoad);
   } else {
@@ -154,37 +136,15 @@ void LoadPanel::GoToMain() {
 }
 
 void LoadPanel::BeginMove() {
-  tween::Kill(*this);
-  tween::Kill(*bar);
+  StopBar();
   StopRoutine(road_);
   StopRoutine(backReveal_);
   CancelDownloads();
 }
 
-void LoadPanel::ShowShare(float share) {
-  txt->SetText(fmt::format("{}{}", GameStrings::loading, PercentText(share, 2)));
-}
-
 void LoadPanel::RunBar(float to, Action then) {
   tween::Between(*this, 0.f, to, kBarSeconds, [this](float value) { ShowShare(value); });
   tween::Fill(*bar, to, kBarSeconds).Then(std::move(then));
-}
-
-void LoadPanel::WaitForStartAd(Action then) {
-  const auto finish = [this, then] {
-    tween::Kill(*this);
-    tween::Fill(*bar, 1, 0.03f).OnUpdate([this] { ShowShare(bar->FillAmount()); }).Then(then);
-  };
-  const auto show = [this](float value) {
-    ShowShare(value);
-    bar->SetFillAmount(value);
-  };
-  const auto poll = [finish, waited = 0.f]() mutable {
-    if ((waited += Time::Delta()) < 1) return;
-    waited = 0;
-    if (IsStartAdReady()) finish();
-  };
-  tween::Between(*this, 0.f, kStartAdShare, kStartAdSeconds, show).OnUpdate(poll).Then(finish);
 }
 
 Routine LoadPanel::LoginBG(Action action) {

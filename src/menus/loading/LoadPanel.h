@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "foundation/ports/LoadingScreen.h"
-#include "foundation/ui/UIBase.h"
+#include "menus/loading/BarPanel.h"
 
 struct DownloadUnit;
 
 // The screen that covers a change of scene: into a song, and from one back to the menus.
-class LoadPanel : public UIBase, public LoadingScreen {
+class LoadPanel : public BarPanel, public LoadingScreen {
  public:
   static void Describe(Schema<LoadPanel>& schema);
 
@@ -24,18 +24,10 @@ class LoadPanel : public UIBase, public LoadingScreen {
   void GoToMain();
   void stopDownLoad();
 
-  Handle<Image> bar;
-  Handle<Label> txt;
-  float initAmount = 0;
-  Handle<Object> backObj;
-  // Rides on the filled edge of the bar.
-  Handle<RectTransform> Planeobj;
   Handle<Object> BannerBottomMask;
 
  private:
   void OnEnable() override;
-  void Update() override;
-  void OnDisable() override;
 
   void LeadToSong(SongRef song, Action startSong) override { LoginGamePanel(song, startSong); }
   void LeadToMainScreen(Ref<SceneLoad> load) override { LoginGameToMainPanel(load); }
@@ -43,10 +35,8 @@ class LoadPanel : public UIBase, public LoadingScreen {
 
   // Ends whatever an earlier move has left running.
   void BeginMove();
-  void ShowShare(float share);
   // Runs the label from 0, and the bar from where it is.
   void RunBar(float to, Action then);
-  void WaitForStartAd(Action then);
 
   // The download road.
   void DownloadSong();

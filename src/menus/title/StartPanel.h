@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/ports/Splash.h"
+#include "menus/loading/BarPanel.h"
+
+// The splash of every run but the first. It gives the start ad time to load, and notices a new day.
+class StartPanel : public BarPanel, public Splash {
+ public:
+  static void Describe(Schema<StartPanel>& schema);
+
+  // Runs the bar, then opens the title menu.
+  void LoginMainPanel();
+
+ private:
+  void OnEnable() override;
+  void RunSplash() override { LoginMainPanel(); }
+};
