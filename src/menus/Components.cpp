@@ -1,6 +1,9 @@
 #include "menus/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "menus/firstrun/TutorialPanel.h"
+#include "menus/firstrun/ProtocolPanel.h"
+#include "menus/firstrun/GuideADSPanel.h"
 #include "menus/dialogs/MoreGamePanel.h"
 #include "menus/dialogs/OffNetPanel.h"
 #include "menus/dialogs/PausePanel.h"
@@ -22,4 +25,7 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<TipPanel>();
   registry.Add<PausePanel>();
   registry.Add<RevivePanel>();
+  registry.Add<GuideADSPanel>();
+  registry.Add<ProtocolPanel>();
+  registry.Add<TutorialPanel>();
 }
