@@ -13,6 +13,7 @@ void PlayInterfaceSound(std::string_view name);
 void RequestRewardedVideo(Component& owner, const std::string& label, const std::string& secondLabel,
                           Action reward);
 
-void SendAnalytics(const std::string& eventName, const std::string& label, const std::string& value = "default");
+void SendAnalytics(const std::string& eventName, const std::string& label,
+                   const std::string& value = "default");
 
 void OpenStorePage();

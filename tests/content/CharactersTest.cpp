@@ -19,14 +19,17 @@ using namespace engine;
 struct CharactersTest : testing::Test {
   CharactersTest() {
     for (const std::string folder : {"rigs", "palettes"}) {
-      std::filesystem::create_directory_symlink(test::FixturePath("../../content/" + folder), sources / folder);
+      std::filesystem::create_directory_symlink(test::FixturePath("../../content/" + folder),
+                                                sources / folder);
     }
   }
 
   void Describe(const std::string& name, const std::string& role, const std::string& more = R"("size": 1)") {
-    sources.Write("resources/" + name + ".character.json",
-                  fmt::format("{{\"like\": \"rigs/roles/{}.json\", \"parts\": {{\"head\": \"fox\"}}, \"density\": 0.25,\n{}}}",
-                              role, more));
+    sources.Write(
+        "resources/" + name + ".character.json",
+        fmt::format(
+            "{{\"like\": \"rigs/roles/{}.json\", \"parts\": {{\"head\": \"fox\"}}, \"density\": 0.25,\n{}}}",
+            role, more));
   }
 
   Ref<Resources> Build() {
@@ -54,7 +57,8 @@ TEST_F(CharactersTest, PosesLeanTheWayOfTheirLaneAndReturnToIdle) {
     return renderer.GetSprite()->Area();
   };
 
-  for (const auto& [name, prefix] : {std::pair<std::string, std::string>{"hero", "BF_NOTE_"}, {"rival", "Other_"}}) {
+  for (const auto& [name, prefix] :
+       {std::pair<std::string, std::string>{"hero", "BF_NOTE_"}, {"rival", "Other_"}}) {
     animator.SetController(resources->Load<AnimatorController>(name + "_sprite"));
     EXPECT_LT(areaOf(prefix + "Left").min.x, areaOf(prefix + "Right").min.x) << name;
     EXPECT_LT(areaOf(prefix + "Down").max.y, areaOf(prefix + "Up").max.y) << name;
@@ -69,7 +73,8 @@ TEST_F(CharactersTest, PosesLeanTheWayOfTheirLaneAndReturnToIdle) {
 TEST_F(CharactersTest, AnOpponentGetsEveryPictureThatTheMenusAskFor) {
   Describe("rival", "opponent");
   sources.Write("songs/a/score.json", "{}");
-  sources.Write("resources/GameData/SongList.json", R"([{"id": 1100, "scene": "scene5", "player2": "Rival", "player1": "bf",
+  sources.Write("resources/GameData/SongList.json",
+                R"([{"id": 1100, "scene": "scene5", "player2": "Rival", "player1": "bf",
     "song": "a", "bfSkin": 0, "gfSkin": 0, "difficulty": "hard", "tag": "", "unlockType": "", "coin": 0}])");
   const auto resources = Build();
   EXPECT_EQ(resources->LoadAll<Sprite>("GameBgUI/icon/icon-rival").size(), 2u);
@@ -82,7 +87,9 @@ TEST_F(CharactersTest, AMistakeNamesItsPlace) {
   for (const char* mistake : {R"("colours": {})", R"("colors": {"fur": "red"})", R"("states": {"A": "B"})",
                               R"("states": {"A": {"frames": ["up+wave"]}})"}) {
     Describe("rival", "opponent", mistake);
-    EXPECT_THAT([&] { Build(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("rival.character.json:2:"))) << mistake;
+    EXPECT_THAT([&] { Build(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("rival.character.json:2:")))
+        << mistake;
   }
 }
 

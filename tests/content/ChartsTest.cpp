@@ -24,7 +24,8 @@ Song SongWith(int id, std::string_view more = "") {
 }
 
 // One phrase, at two beats a second.
-void Sing(Score& score, Score::Singer singer, double beat, const std::vector<int>& degrees, double beats = 1) {
+void Sing(Score& score, Score::Singer singer, double beat, const std::vector<int>& degrees,
+          double beats = 1) {
   const int phrase = static_cast<int>(score.sung.size());
   for (const int degree : degrees) {
     Score::SungNote& note = score.sung.emplace_back();
@@ -80,20 +81,13 @@ TEST(Charts, EveryLayoutReadsBack) {
     const char* more;
     bool hasKinds;
     bool hasEventsFile;
-  } cases[] = {{1002, "", false, true},
-               {1028, "", false, true},
-               {1033, "", false, true},
-               {1034, "", false, true},
-               {1055, "", false, true},
-               {1085, R"(, "events": "sections")", true, true},
-               {1144, "", true, false},
-               {1152, R"(, "events": "chart")", true, false},
-               {1169, "", true, true},
-               {1172, R"(, "events": "chart")", true, false},
-               {1192, "", true, false},
-               {1213, "", false, false},
-               {1226, "", true, true},
-               {1249, "", true, true}};
+  } cases[] = {{1002, "", false, true}, {1028, "", false, true},
+               {1033, "", false, true}, {1034, "", false, true},
+               {1055, "", false, true}, {1085, R"(, "events": "sections")", true, true},
+               {1144, "", true, false}, {1152, R"(, "events": "chart")", true, false},
+               {1169, "", true, true},  {1172, R"(, "events": "chart")", true, false},
+               {1192, "", true, false}, {1213, "", false, false},
+               {1226, "", true, true},  {1249, "", true, true}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.id);
     Score score = Duet();
@@ -120,7 +114,8 @@ TEST(Charts, ABrokenRuleNamesItsPlace) {
       {1100, [](Score& score) { Sing(score, kPlayer, 119, {1}, 2); }, "less than 3 s"},
       {1100, [](Score& score) { Sing(score, kOpponent, 16, std::vector(100, 1)); }, "drain the last health"},
       {1085, [](Score& score) { Sing(score, kOpponent, 16, std::vector(57, 1)); }, "61 opponent notes"},
-      {1002, [](Score& score) { Sing(score, {.shadow = true}, 16, {1}); }, "in bar 5, there is a kind of note"},
+      {1002, [](Score& score) { Sing(score, {.shadow = true}, 16, {1}); },
+       "in bar 5, there is a kind of note"},
   };
   for (const auto& test : cases) {
     Score score = Duet();

@@ -2,10 +2,10 @@
 
 #include "content/TemplateCheck.h"
 #include "content/art/Drawings.h"
-#include "content/songs/Charts.h"
-#include "content/songs/Lists.h"
 #include "content/characters/Characters.h"
 #include "content/music/Music.h"
+#include "content/songs/Charts.h"
+#include "content/songs/Lists.h"
 #include "content/video/Videos.h"
 
 namespace content {

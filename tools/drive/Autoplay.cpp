@@ -76,7 +76,8 @@ void Autoplay::SkipTo(double time) {
 void Autoplay::Press(const NoteData& note) {
   Release(note.Note_Type);
   Report(note.Note_Type, true);
-  releaseAt_[note.Note_Type] = note.Note_Continued > 0 ? note.Note_Reach + note.Note_Continued + std::max(offset_, 0.0) : 0;
+  releaseAt_[note.Note_Type] =
+      note.Note_Continued > 0 ? note.Note_Reach + note.Note_Continued + std::max(offset_, 0.0) : 0;
 }
 
 void Autoplay::Release(int lane) {

@@ -27,8 +27,8 @@ class Listener : public httplib::Server {
       bool closed = false;
       return process_request(stream, true, closed, nullptr);
     };
-    const bool answered =
-        Admit(socket) && httplib::detail::process_client_socket(socket, kReadSeconds, 0, kWriteSeconds, 0, answer);
+    const bool answered = Admit(socket) && httplib::detail::process_client_socket(socket, kReadSeconds, 0,
+                                                                                  kWriteSeconds, 0, answer);
     const std::lock_guard lock(mutex_);
     open_.erase(socket);
     close(socket);

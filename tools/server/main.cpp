@@ -9,7 +9,9 @@ int main(int argc, char** argv) {
   CLI::App parser("Serves ZUB5's downloads. Point a game at it with --server.");
   parser.add_option("--root", options.root, "The folder to serve")->required()->check(CLI::ExistingDirectory);
   parser.add_option("--host", options.host, "Where to listen; 0.0.0.0 for everywhere")->capture_default_str();
-  parser.add_option("--port", options.port, "0 for any free one")->check(CLI::Range(0, 65535))->capture_default_str();
+  parser.add_option("--port", options.port, "0 for any free one")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
   CLI11_PARSE(parser, argc, argv);
 
   // Blocked before the server's threads exist, so that only the wait below receives them.

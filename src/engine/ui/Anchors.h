@@ -7,7 +7,8 @@ namespace engine {
 class Json;
 struct FieldContext;
 
-// Anchors as a template writes them. A name such as "top-left" or "fill-x", a point [x, y], or [x0, y0, x1, y1].
+// Anchors as a template writes them. A name such as "top-left" or "fill-x", a point [x, y], or [x0, y0, x1,
+// y1].
 struct AnchorField {
   Rect anchors;
 };

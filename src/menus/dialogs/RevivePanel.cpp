@@ -73,7 +73,9 @@ void RevivePanel::OnDisable() {
 
 void RevivePanel::DoAnimi() {
   tween::Fade(*Bg, 0.75f, 0.3f);
-  tween::MoveLocalX(*Freerevirebtn, 0, 1.5f).Then([this] { After(2, [this] { Clossbtn->SetActive(true); }); });
+  tween::MoveLocalX(*Freerevirebtn, 0, 1.5f).Then([this] {
+    After(2, [this] { Clossbtn->SetActive(true); });
+  });
 }
 
 void RevivePanel::DoOutAnimi() {

@@ -32,7 +32,8 @@ void AfterimageEffect::Record() {
   const SpriteRenderer& original = Owner().Get<SpriteRenderer>();
   afterimageHistory.push_back(
       {original.GetSprite(), Owner().Position(), Owner().Rotation(), Owner().Scale(), original.GetColor()});
-  if (afterimageHistory.size() > afterimageInstances.size()) afterimageHistory.erase(afterimageHistory.begin());
+  if (afterimageHistory.size() > afterimageInstances.size())
+    afterimageHistory.erase(afterimageHistory.begin());
 }
 
 void AfterimageEffect::Update() {

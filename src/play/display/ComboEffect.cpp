@@ -25,5 +25,7 @@ void ComboEffect::resplace(int combo) {
     rest /= 10;
   }
   tween::SlideY(Owner().Get<RectTransform>(), 30, 0.5f);
-  tween::Fade(Owner().Get<CanvasGroup>(), 0, 0.5f).Then([this] { UIPool::instance->ReturnPoolText(Owner()); });
+  tween::Fade(Owner().Get<CanvasGroup>(), 0, 0.5f).Then([this] {
+    UIPool::instance->ReturnPoolText(Owner());
+  });
 }

@@ -35,7 +35,8 @@ constexpr int kSongWithoutBlackout = 1108;
 
 void CountUp(Label& label, int from, int to) {
   if (from == to) return;
-  tween::Between(label, from, to, kCountSeconds, [&label](int value) { label.SetText(std::to_string(value)); });
+  tween::Between(label, from, to, kCountSeconds,
+                 [&label](int value) { label.SetText(std::to_string(value)); });
 }
 
 void MoveBelowBanner(RectTransform& frame) {
@@ -113,14 +114,16 @@ void GameDataUI::ListenToStage() {
   });
   FloatBus::AddListener(GameSceneEvent::RedToBlack, this, [this] { RedToBlack(); });
   SceneBus::AddListener(GameSceneEvent::FinaleOtherHead, this, [this] { AnimateOpponentIcon(); });
-  VideoBus::AddListener(GameSceneEvent::PlayVideo, this, [this](const Ref<VideoClip>& clip) { PlayVideo(clip); });
+  VideoBus::AddListener(GameSceneEvent::PlayVideo, this,
+                        [this](const Ref<VideoClip>& clip) { PlayVideo(clip); });
   SceneBus::AddListener(GameSceneEvent::PlayTalk, this, [this] { PlayTalk(); });
 }
 
 void GameDataUI::OnEnable() {
   initper = CurNoteNum = 0;
   const SaveData& state = SaveData::Instance();
-  if (!state.isAcceptProctol && !state.isAcceptProctolForAd) return MoveBelowBanner(Skipobj->Get<RectTransform>());
+  if (!state.isAcceptProctol && !state.isAcceptProctolForAd)
+    return MoveBelowBanner(Skipobj->Get<RectTransform>());
   BannerTopMask->SetActive(!state.IsBannerPosBottom);
   BannerBottomMask->SetActive(state.IsBannerPosBottom);
   if (state.IsBannerPosBottom) return;
@@ -179,7 +182,9 @@ void GameDataUI::Judge(Verdict verdict) {
   tween::Between(*this, std::exchange(initper, accuracy), accuracy, kCountSeconds,
                  [this](float value) { AccurText->SetText(PercentText(value, 0)); });
   if (Combo_num < kShortestCombo) return;
-  UIPool::instance->ReleaseText(*Combo, *combotran, combotran->Position()).Get<ComboEffect>().resplace(Combo_num);
+  UIPool::instance->ReleaseText(*Combo, *combotran, combotran->Position())
+      .Get<ComboEffect>()
+      .resplace(Combo_num);
 }
 
 void GameDataUI::PauseGameBtn() {

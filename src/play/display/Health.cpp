@@ -23,12 +23,13 @@ struct SpecialIcon {
 };
 
 constexpr SpecialIcon kOpponentIcons[] = {{{1096}, "white"}, {{1152}, "pinkExe"}};
-constexpr SpecialIcon kPlayerIcons[] = {
-    {{1107}, "pink"},           {{1113}, "HENRY"},    {{1116}, "bf-pixel"},
-    {{1119, 1120}, "bf-awesome"}, {{1124}, "pico"},     {{1127}, "whitewho"},
-    {{1169, 1170}, "pomni1"},   {{1171}, "bf-clown"}, {{1174}, "marioP"},
-    {{1180, 1181, 1182, 1183}, "bf-bot"}, {{1190}, "nene"},     {{1194, 1195}, "mickey"},
-    {{1196}, "JaxT"},           {{1197, 1198, 1199}, "jeremy"}};
+constexpr SpecialIcon kPlayerIcons[] = {{{1107}, "pink"},         {{1113}, "HENRY"},
+                                        {{1116}, "bf-pixel"},     {{1119, 1120}, "bf-awesome"},
+                                        {{1124}, "pico"},         {{1127}, "whitewho"},
+                                        {{1169, 1170}, "pomni1"}, {{1171}, "bf-clown"},
+                                        {{1174}, "marioP"},       {{1180, 1181, 1182, 1183}, "bf-bot"},
+                                        {{1190}, "nene"},         {{1194, 1195}, "mickey"},
+                                        {{1196}, "JaxT"},         {{1197, 1198, 1199}, "jeremy"}};
 
 constexpr int kTutorial = 1001;
 constexpr float kHealthOff = 999;
@@ -62,7 +63,8 @@ void FollowFill(Image& icon, const Image& fill, float direction) {
   const float share = fill.FillAmount();
   if (share < kIconGap || share > kIconLimit) return;
   const Vec2 at = icon.Frame().AnchoredPosition();
-  icon.Frame().SetAnchoredPosition({Approach(at.x, direction * (share - kIconGap) * fill.Frame().Size().x), at.y});
+  icon.Frame().SetAnchoredPosition(
+      {Approach(at.x, direction * (share - kIconGap) * fill.Frame().Size().x), at.y});
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ void GameDataUI::Skip() {
   } else if (kSongsEndedByVideo.Has(song) && (!isFirst || IsPastMiddle())) {
     Succeed(song.Id() != kWeekFinale);
   } else if (isFirst) {
-    SceneBus::PostNotification(PlayController::CheckTalk() ? GameSceneEvent::PlayTalk : GameSceneEvent::LoginNote,
-                               this);
+    SceneBus::PostNotification(
+        PlayController::CheckTalk() ? GameSceneEvent::PlayTalk : GameSceneEvent::LoginNote, this);
   } else {
     // The tracks outlive the scene.
     initGame();

@@ -169,5 +169,6 @@ void GameDataUI::ReadDeveloperKeys() {
   static const Key kGiveUpKey = *FindKey("F1");
   const Input& input = Service<Input>();
   if (input.WentDown(kBackKey)) TestSkipGame();
-  if (input.WentDown(kGiveUpKey) && GameManager::IsPlay) SaveData::Instance().IsFreeMode ? Freefall() : storyfall();
+  if (input.WentDown(kGiveUpKey) && GameManager::IsPlay)
+    SaveData::Instance().IsFreeMode ? Freefall() : storyfall();
 }

@@ -21,7 +21,8 @@ TEST_F(RectTransformTest, TemplateFieldsPlaceIt) {
       {R"("size": [40, 20])", {{180, 90}, {220, 110}}},
       {R"("anchor": "top-right", "pivot": 1, "at": [-10, -5], "size": 20)", {{370, 175}, {390, 195}}},
       {R"("anchor": "fill", "margin": [1, 2, 3, 4])", {{1, 2}, {397, 196}}},
-      {R"("anchor": "fill-x-top", "at": [0, -30], "size": 20, "margin": [5, 9, 15, 9])", {{5, 160}, {385, 180}}},
+      {R"("anchor": "fill-x-top", "at": [0, -30], "size": 20, "margin": [5, 9, 15, 9])",
+       {{5, 160}, {385, 180}}},
       {R"("anchor": [0.25, 0, 0.5, 1], "size": [-20, 0])", {{110, 0}, {190, 200}}},
   };
   for (const auto& [fields, expected] : cases) {
@@ -32,7 +33,8 @@ TEST_F(RectTransformTest, TemplateFieldsPlaceIt) {
 
 TEST_F(RectTransformTest, AGraphicGetsAFillingOneEvenWhileAsleepButKeepsOneThatIsListedAfterIt) {
   Object& hidden = Make(R"({"active": false, "components": {"Image": {}}, "children": [
-      {"name": "Dot", "components": {"Image": {}, "RectTransform": {"anchor": "right", "size": 10}}}]})", &page);
+      {"name": "Dot", "components": {"Image": {}, "RectTransform": {"anchor": "right", "size": 10}}}]})",
+                        &page);
   page.Get<RectTransform>().SetSize({100, 50});
   EXPECT_TRUE(IsRect(WorldRect(hidden), {{0, 0}, {100, 50}}));
   EXPECT_TRUE(IsRect(WorldRect(hidden.Child("Dot")), {{95, 20}, {105, 30}}));

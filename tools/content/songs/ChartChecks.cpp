@@ -62,7 +62,8 @@ void CheckHealth(const Song& song, const ChartNotes& notes, const std::vector<No
 void CheckShape(const Song& song, const Score& score, const ChartNotes& notes) {
   const Json& id = song.entry["id"];
   if (score.Length() < kShortestSong || score.Length() > kLongestSong) {
-    id.Fail(fmt::format("the song lasts {:.1f} s, not {} to {}", score.Length(), kShortestSong, kLongestSong));
+    id.Fail(
+        fmt::format("the song lasts {:.1f} s, not {} to {}", score.Length(), kShortestSong, kLongestSong));
   }
   const auto opponentNotes = std::ranges::count(notes, false, &ChartNote::player);
   if (opponentNotes == std::ssize(notes)) id.Fail("the player sings nothing");

@@ -23,7 +23,8 @@ SongData NamedEvent(const Score::Event& cue) {
 // [beat, type, asset, "beats=8 playerEnemy=name"]. The stage times these from the start of the countdown.
 SongData LegacyEvent(const Score::Event& cue, const Score& score) {
   const auto after = [&](double beats) {
-    return static_cast<float>(Milliseconds(GameConfig::ReadyTime + cue.time + beats * score.SecondsPerBeat()));
+    return static_cast<float>(
+        Milliseconds(GameConfig::ReadyTime + cue.time + beats * score.SecondsPerBeat()));
   };
   const std::optional<int> type = TryParseInt(cue.name);
   if (!type) throw Error("{}: this song's events have type numbers for names", cue.place);
@@ -113,14 +114,17 @@ EventRows EventsOf(const Song& song, const Score& score) {
 Json WriteEvents(const Song& song, const Score& score, Json& chart) {
   const EventLayout layout = EventLayoutOf(song, score);
   Json::Array items;
-  for (const SongData& event : EventsOf(song, score)) items.push_back(Item(event, layout, LegacyShift(song.row)));
+  for (const SongData& event : EventsOf(song, score))
+    items.push_back(Item(event, layout, LegacyShift(song.row)));
 
   switch (layout) {
     case EventLayout::LegacyFile: return items;
     case EventLayout::ListFile: return InSong("events", items);
     case EventLayout::SectionsFile: return InSong("notes", Json::Array{Holding("sectionNotes", items)});
     case EventLayout::ChartList: chart.Find("song")->Set("events", items); break;
-    case EventLayout::AmongNotes: PutAmongNotes(items, score, chart.Find("song")->Find("notes")->Items()); break;
+    case EventLayout::AmongNotes:
+      PutAmongNotes(items, score, chart.Find("song")->Find("notes")->Items());
+      break;
     case EventLayout::StrumLines: chart.Set("events", items); break;
     case EventLayout::None: break;
   }

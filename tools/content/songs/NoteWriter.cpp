@@ -23,7 +23,8 @@ int LaneGroup(const ChartNote& note, bool playersTurn, Lanes lanes) {
 }
 
 Json Row(const ChartNote& note, bool playersTurn, const SectionRules& rules) {
-  Json row = Json::Array{note.time, LaneGroup(note, playersTurn, rules.lanes) * kLanes + note.lane, note.hold};
+  Json row =
+      Json::Array{note.time, LaneGroup(note, playersTurn, rules.lanes) * kLanes + note.lane, note.hold};
   if (rules.modern && (note.shadow || note.second || note.alternate)) {
     row.Push(note.shadow ? "ShadowNote" : note.second ? "GF Sing" : "Alt Animation");
   }
