@@ -15,6 +15,8 @@
 #include "menus/main/MainPanel.h"
 #include "menus/title/MenuPanel.h"
 #include "menus/title/StartPanel.h"
+#include "menus/weekmap/MapMove.h"
+#include "menus/weekmap/ScaleByTwoFinger.h"
 
 void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<MainPanel>();
@@ -28,4 +30,6 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<GuideADSPanel>();
   registry.Add<ProtocolPanel>();
   registry.Add<TutorialPanel>();
+  registry.Add<MapMove>();
+  registry.Add<ScaleByTwoFinger>();
 }
