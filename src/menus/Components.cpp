@@ -1,6 +1,7 @@
 #include "menus/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "menus/chapters/StoryPanel.h"
 #include "menus/dialogs/MoreGamePanel.h"
 #include "menus/dialogs/OffNetPanel.h"
 #include "menus/dialogs/PausePanel.h"
@@ -21,6 +22,8 @@
 void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<MainPanel>();
   registry.Add<LoadPanel, LoadingPanel, MenuPanel, StartPanel>();
+  registry.Add<StoryPanel, StoryGround, StoryItem>();
+  registry.Add<LoadPanel>();
   registry.Add<MoreGamePanel>();
   registry.Add<OffNetPanel>();
   registry.Add<RatePanel>();
