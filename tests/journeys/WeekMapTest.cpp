@@ -62,6 +62,16 @@ TEST_F(WeekMap, AClearedWeekOpensTheNextAndTapsDuringAFlightAreIgnored) {
   EXPECT_FALSE(Shows("Card/Cleared"));
 }
 
+TEST_F(WeekMap, WeekFourBecomesTheFinale) {
+  Open({"story_map_1_isallclear 1", "story_map_3_isallclear 1", "story_map_7_isallclear 1",
+        "songInfo_1097_HightRating 0.5"});
+  EXPECT_TRUE(Shows("View/Map/Week4/red"));
+  Tap(2);
+  EXPECT_NE(Text("Card/Story"), "FINALE");
+  Tap(4);
+  EXPECT_EQ(Text("Card/Story"), "FINALE");
+}
+
 TEST_F(WeekMap, FingersPanItWithinItsEdgesAndZoomIt) {
   Open();
   const auto spacing = [this] { return X(kMap + "/Week2") - X(kMap + "/Week1"); };

@@ -12,7 +12,7 @@ TEST(WeekRoute, FollowsTheRoadsAndBranches) {
   } cases[] = {{0, 3, {3}},    {7, 5, {5}},          {2, 6, {0, 5, 6}},    {6, 3, {5, 0, 3}}, {2, 9, {3, 9}},
                {9, 2, {3, 2}}, {6, 9, {5, 0, 3, 9}}, {9, 6, {3, 0, 5, 6}}, {9, 8, {3, 1, 8}}};
   for (const auto& [from, to, route] : cases) {
-    EXPECT_EQ(RouteBetween(from, to, weekBefore), route) << from << " to " << to;
+    EXPECT_EQ(beforepath(from, to, weekBefore), route) << from << " to " << to;
   }
 }
 

@@ -192,7 +192,7 @@ void MapMove::PlaneMove(int targetpath) {
 
 std::vector<Vec3> MapMove::jungepath(int nowpath, int targetpath) const {
   std::vector<Vec3> waypoints;
-  for (const int node : RouteBetween(nowpath, targetpath, [](int week) { return Week(week).beforemapid; })) {
+  for (const int node : beforepath(nowpath, targetpath, [](int week) { return Week(week).beforemapid; })) {
     waypoints.push_back(PlaceOf(node));
   }
   return waypoints;

@@ -11,7 +11,7 @@ bool IsOnSecondRoad(int node) { return node >= kFirstOfSecondRoad && !IsBranch(n
 
 }  // namespace
 
-std::vector<int> RouteBetween(int from, int to, const std::function<int(int week)>& weekBefore) {
+std::vector<int> beforepath(int from, int to, const std::function<int(int week)>& weekBefore) {
   std::vector<int> route;
   if (IsBranch(from)) route.push_back(weekBefore(from));
   if (IsOnSecondRoad(from) && !IsOnSecondRoad(to)) route.insert(route.end(), {kFirstOfSecondRoad, kStart});
