@@ -11,6 +11,10 @@
 #include "menus/firstrun/GuideADSPanel.h"
 #include "menus/firstrun/ProtocolPanel.h"
 #include "menus/firstrun/TutorialPanel.h"
+#include "menus/freeplay/FreeListBank.h"
+#include "menus/freeplay/ScrollRectCenter.h"
+#include "menus/freeplay/SongItem.h"
+#include "menus/freeplay/SongScroll.h"
 #include "menus/loading/LoadPanel.h"
 #include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
@@ -25,6 +29,13 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<StoryPanel, StoryGround, StoryItem>();
   registry.Add<LoadPanel>();
   registry.Add<MoreGamePanel>();
+  registry.Add<FreeListBank>();
+  registry.Add<FreeListBox>();
+  registry.Add<SongItem>();
+  registry.Add<SongScroll>();
+  registry.Add<ResultSongScroll>();
+  registry.Add<ScrollRectCenter>();
+  registry.Add<ScrollRectCenterProxy>();
   registry.Add<OffNetPanel>();
   registry.Add<RatePanel>();
   registry.Add<TipPanel>();

@@ -13,6 +13,8 @@
 #include "foundation/records/GameStrings.h"
 #include "foundation/scenes/LoadScene.h"
 #include "menus/PanelCalls.h"
+#include "menus/freeplay/SongItem.h"
+#include "menus/freeplay/SongScroll.h"
 #include "play/catalogue/JsonSong.h"
 #include "play/flow/PlayController.h"
 #include "play/flow/SongStart.h"
@@ -93,6 +95,7 @@ void MainPanel::Describe(Schema<MainPanel>& schema) {
   schema.Field("StoryModel", &MainPanel::StoryModel);
   schema.Field("FreeModel", &MainPanel::FreeModel);
   schema.Field("OtherStoryModel", &MainPanel::OtherStoryModel);
+  schema.Field("songScroll", &MainPanel::songScroll);
   schema.Field("typeBtnObj", &MainPanel::typeBtnObj);
   schema.Field("bottomBtnObj", &MainPanel::bottomBtnObj);
   schema.Field("redpoint", &MainPanel::redpoint);
@@ -157,6 +160,8 @@ void MainPanel::MakeRoomForBanner(float height) {
 void MainPanel::InitIntoFree() { ShowSongs(DataManager::SongList); }
 
 void MainPanel::ShowSongs(const std::vector<SongRef>& songs) {
+  songScroll->initScroll(songs, 0);
+  SongItem::songDataList = songs;
   EventManager<DataEvent, int>::PostNotification(DataEvent::TypeBtn, this, static_cast<int>(songs.size()));
 }
 

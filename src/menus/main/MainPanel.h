@@ -4,6 +4,8 @@
 #include "foundation/records/SongData.h"
 #include "foundation/ui/UIBase.h"
 
+class SongScroll;
+
 // The main screen: the week map, the free-play list or the chapter list, under a bar with the coins.
 class MainPanel : public UIBase, public MainScreen {
  public:
@@ -54,6 +56,7 @@ class MainPanel : public UIBase, public MainScreen {
   Handle<Object> BannerMask;
   Handle<Object> StoryModel;
   Handle<Object> FreeModel;
+  Handle<SongScroll> songScroll;
   Handle<Object> OtherStoryModel;
   // A template may leave out any of these.
   Handle<Object> typeBtnObj;

@@ -1,0 +1,75 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "support/Drive.h"
+
+namespace {
+
+using test::Drive;
+using testing::HasSubstr;
+
+constexpr int kRowHeight = 128;
+// The centred row, in the driver's screen.
+constexpr int kCentreY = 884;
+
+// Opens the list, which centres its third song, and drags the first to the centre.
+void OpenAtFirstSong(Drive& game) {
+  for (const char* command : {"pref isAcceptProctol 1", "pref isRate 1", "pref GuideADSPanel 1",
+                              "until UICanvas/MenuPanel", "step 1", "press MenuPanel::IntoFree",
+                              "until UICanvas/MainPanel", "step 2", "pointer 0 down 360 700"}) {
+    game.Do(command);
+  }
+  for (int y = 700; y <= 700 + 2 * kRowHeight; y += 16) {
+    game.Do(fmt::format("pointer 0 move 360 {}", y));
+    game.Do("step 0.05");
+  }
+  game.Do("step 0.5");
+  game.Do(fmt::format("pointer 0 up 360 {}", 700 + 2 * kRowHeight));
+  game.Do("step 1");
+}
+
+void TapRow(Drive& game, int belowCentre) {
+  for (const char* action : {"down", "up"}) {
+    game.Do(fmt::format("pointer 0 {} 360 {}", action, kCentreY + belowCentre * kRowHeight));
+    game.Do("step 0.02");
+  }
+}
+
+std::string Best(Drive& game) {
+  return game.Do("tree UICanvas/MainPanel/Views/FreeModel/Details/Best").Dump();
+}
+
+TEST(FreePlay, ASongPaysTwentyCoinsAndKeepsItsBestOverARestart) {
+  Drive game;
+  OpenAtFirstSong(game);
+  EXPECT_THAT(Best(game), HasSubstr("\"SCORE:0\""));
+  TapRow(game, 0);
+  TapRow(game, 1);  // Too late: the first tap's song is starting.
+  game.Do("gone UICanvas/MainPanel");
+  game.Do("autoplay 0");
+  game.Do("step 10");
+  EXPECT_EQ(game.Do("status")["song"], "1085");
+  game.Do("until UICanvas/MainPanel 120");
+  game.Do("step 1");
+  EXPECT_EQ(game.Do("pref coin")["value"], 20);
+  const std::string best = Best(game);
+  EXPECT_THAT(best, HasSubstr("\"RATING:100%\""));
+  EXPECT_THAT(best, testing::Not(HasSubstr("\"SCORE:0\"")));
+  EXPECT_EQ(game.Do("status")["errors"], 0) << game.Log();
+  game.Finish();
+
+  Drive again({.dataDir = game.DataDir()});
+  OpenAtFirstSong(again);
+  EXPECT_EQ(Best(again), best);
+}
+
+TEST(FreePlay, ATapWithoutANetworkOnlyOpensTheOfflineDialog) {
+  Drive game;
+  OpenAtFirstSong(game);
+  game.Do("net off");
+  TapRow(game, 0);
+  game.Do("step 1");
+  EXPECT_EQ(game.Do("status")["panels"].Dump(), R"(["MainPanel","OffNetPanel"])");
+}
+
+}  // namespace
