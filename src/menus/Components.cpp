@@ -15,6 +15,10 @@
 #include "menus/freeplay/ScrollRectCenter.h"
 #include "menus/freeplay/SongItem.h"
 #include "menus/freeplay/SongScroll.h"
+#include "menus/dialogue/DialogueStory.h"
+#include "menus/dialogue/TalkBox.h"
+#include "menus/dialogue/TalkUIManager.h"
+#include "menus/dialogue/TxtSong.h"
 #include "menus/loading/LoadPanel.h"
 #include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
@@ -37,6 +41,7 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<ScrollRectCenter>();
   registry.Add<ScrollRectCenterProxy>();
   registry.Add<OffNetPanel>();
+  registry.Add<DialogueStory, TalkBox, TalkUIManager, TxtSong>();
   registry.Add<RatePanel>();
   registry.Add<TipPanel>();
   registry.Add<PausePanel>();

@@ -31,6 +31,16 @@ Json LoadSongJson(const SongData& song, std::string_view name) {
   throw Error("cannot read \"{}\": the bundle {} is not open", name, song.MusicBundleName());
 }
 
+std::string SongText(const SongData& song, std::string_view name) {
+  Ref<TextAsset> asset;
+  if (song.IsBuiltIn()) {
+    asset = Service<Resources>().Find<TextAsset>(fmt::format("Songs/{}/{}", song.SongName, name));
+  } else if (Bundle* bundle = MusicBundle(song)) {
+    asset = bundle->Find<TextAsset>(name);
+  }
+  return asset ? asset->Text() : "";
+}
+
 bool MusicBundleHas(const SongData& song, std::string_view name) {
   const Bundle* bundle = MusicBundle(song);
   return bundle && bundle->Contains(name);
