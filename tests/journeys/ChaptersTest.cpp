@@ -34,7 +34,10 @@ struct Chapters : testing::Test {
   void PlayToTheEnd() {
     game.Do("gone UICanvas/MainPanel");
     game.Do("autoplay 0");
-    game.Do("until UICanvas/MainPanel 300");
+    for (int second = 0; second < 300 && !game.Try("until UICanvas/MainPanel 1")["ok"].Bool(); ++second) {
+      game.Try("press TalkUIManager::NextTalk");
+    }
+    game.Do("until UICanvas/MainPanel 0");
     game.Do("step 1");
   }
   void TearDown() override { EXPECT_EQ(game.Do("status")["errors"].Int(), 0) << game.Log(); }

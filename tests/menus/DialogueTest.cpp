@@ -33,7 +33,8 @@ const Json kStories = Json::Parse(R"({
     "lines_pre": [
       {"text": "Fog lay on the quay.", "speed": 4}, {"text": "", "sound": "x"}, {"text": "A bell rang.", "sound": ""},
       {"text": "Who goes there?", "sound": "x", "name": "Gull", "speed": 1, "boxFill": "2b1d5c", "textColor": "FFFF00",
-       "portraitRight": "other", "portraitLeft": "big-trophy-2"}]}})", "stories");
+       "portraitRight": "other", "portraitLeft": "big-trophy-2"}]}})",
+                                  "stories");
 
 TEST(TalkScript, ClassicEntriesMayBeManyAndUntidy) {
   std::string text = "gc:talk:At 12:30\r\n\r\nbf:talk\n:y::sad:Oh\n::\n";
@@ -133,9 +134,11 @@ TEST_F(Dialogue, AnEmptyChatStartsTheSongAtOnceAndSoDoesAStageWithoutATextBar) {
 }
 
 TEST_F(Dialogue, TheNarrationLeadsToTheTextBarAndTapsHurryOneLine) {
-  const Json stage = Json::Parse(R"({"components": {"DialogueStory": {"head_sprite": ["Kit/Icons#gift", "Kit/Icons#trophy"]}},
+  const Json stage = Json::Parse(
+      R"({"components": {"DialogueStory": {"head_sprite": ["Kit/Icons#gift", "Kit/Icons#trophy"]}},
       "children": [{"name": "TalkCanvas", "include": "DialogueBox/TalkCanvas"},
-                   {"name": "Appendix", "include": "DialogueBox/Appendix"}]})", "stage");
+                   {"name": "Appendix", "include": "DialogueBox/Appendix"}]})",
+      "stage");
   GameManager::Instance().CurModeScene = Template(stage, Service<Resources>()).Instantiate();
   TxtSong::instance->script = ReadStory(kStories, 1238);
   Player().Appendix_FristTalk();

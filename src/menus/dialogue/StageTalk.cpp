@@ -45,7 +45,8 @@ void TalkUIManager::Appendix_NextTalk() {
   if (Appendix_istalkend) return;
   const std::vector<TalkLine>& lines = TxtSong::instance->script.narration;
   if (Appendix_nowTalk < std::ssize(lines)) {
-    return PlayText(*sceneTxt, lines[Appendix_nowTalk], kNarrationFade, Appendix_nowTalk, &TalkUIManager::Appendix_NextTalk);
+    return PlayText(*sceneTxt, lines[Appendix_nowTalk], kNarrationFade, Appendix_nowTalk,
+                    &TalkUIManager::Appendix_NextTalk);
   }
   Appendix_istalkend = true;
   Stage().Child("Appendix").SetActive(false);

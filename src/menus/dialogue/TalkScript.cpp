@@ -62,12 +62,14 @@ TalkScript ReadClassicScript(std::string_view text) {
     if (entry.empty()) continue;
     std::string_view rest = entry;
     if (rest.starts_with(':')) TakePart(rest);
-    TalkLine line{.TalkName = TakePart(rest), .TalkAnimation = TakePart(rest), .TalkAbout = std::string(rest)};
+    TalkLine line{
+        .TalkName = TakePart(rest), .TalkAnimation = TakePart(rest), .TalkAbout = std::string(rest)};
     if (line.TalkAbout.empty()) {
       Log::Warning("A dialogue entry needs a speaker, an animation and a text: {}", entry);
       continue;
     }
-    if (const auto full = kShortNames.find(line.TalkName); full != kShortNames.end()) line.TalkName = full->second;
+    if (const auto full = kShortNames.find(line.TalkName); full != kShortNames.end())
+      line.TalkName = full->second;
     script.lines.push_back(std::move(line));
   }
   return script;

@@ -87,7 +87,10 @@ void TalkUIManager::StartLine(const TalkLine& line) {
   box_->Talkname->SetText(DisplayName(line.TalkName));
   ChangeTalkBar(line.TalkName);
   ChangeTalkSound(line);
-  tween::Type(*box_->Talkabout, line.TalkAbout, kLettersPerSecond).BySpeed().Eased(Ease::Linear).Then([this, line] { FinishLine(line); });
+  tween::Type(*box_->Talkabout, line.TalkAbout, kLettersPerSecond)
+      .BySpeed()
+      .Eased(Ease::Linear)
+      .Then([this, line] { FinishLine(line); });
 }
 
 void TalkUIManager::FinishLine(const TalkLine& line) {
@@ -161,5 +164,7 @@ void TalkUIManager::SongInfo() {
   if (info.empty()) return;
   Songinfotext->SetText(info);
   Songinfo->Owner().SetActive(true);
-  tween::SlideX(*Songinfo, 200, 0.8f).Then([this] { After(2, [this] { tween::SlideX(*Songinfo, -200, 0.8f); }); });
+  tween::SlideX(*Songinfo, 200, 0.8f).Then([this] {
+    After(2, [this] { tween::SlideX(*Songinfo, -200, 0.8f); });
+  });
 }
