@@ -22,10 +22,10 @@ void ShowPanel::Start() {
   if (World::Current().ExitCode()) return;
   UIManager& panels = UIManager::Instance();
   if (SaveData::Instance().isAcceptProctol) {
-    if (UIManager::HasTemplate(UIType::START)) panels.ShowPanel(UIType::START, false).Owner().Get<Splash>().RunSplash();
+    panels.ShowPanel(UIType::START, false).Owner().Get<Splash>().RunSplash();
   } else {
     panels.ShowPanel(UIType::LOAD, false);
-    if (UIManager::HasTemplate(UIType::PROTOCOL)) panels.ShowPanel(UIType::PROTOCOL, true);
+    panels.ShowPanel(UIType::PROTOCOL, true);
   }
 }
 

@@ -46,10 +46,6 @@ UIManager& UIManager::Instance() {
   return *_instance;
 }
 
-bool UIManager::HasTemplate(UIType type) {
-  return Service<Resources>().Locate(TemplateOf(type), Template::kExtensions).has_value();
-}
-
 void UIManager::Awake() {
   _instance = this;
   Owner().KeepAcrossScenes();

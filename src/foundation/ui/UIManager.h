@@ -51,8 +51,6 @@ class UIManager : public Component {
   // The newest one to wake, or else the one on "UICanvas". Throws when there is neither.
   static UIManager& Instance();
 
-  static bool HasTemplate(UIType type);
-
   // `action` runs once the panel is active and shown.
   UIBase& ShowPanel(UIType type, bool aimation, const std::function<void(UIBase&)>& action = {});
   void HidePanel(UIType type, bool aimation);

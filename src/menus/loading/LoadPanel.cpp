@@ -23,13 +23,9 @@ constexpr float kBuiltInShare = 0.4f;
 constexpr float kBackButtonSeconds = 30;
 constexpr float kStartAdShare = 0.89f;
 
-void ShowIfThere(UIType type) {
-  if (UIManager::HasTemplate(type)) UIManager::Instance().ShowPanel(type, false);
-}
-
 void ShowOnly(UIType type) {
   UIManager::Instance().HideAllPanel(false);
-  ShowIfThere(type);
+  UIManager::Instance().ShowPanel(type, false);
 }
 
 // The file test passes a sound archive with unusable content, which would then never be fetched again.
@@ -115,7 +111,7 @@ void LoadPanel::LoginGameToStartPanel(Ref<SceneLoad> operation) {
 void LoadPanel::LoginMainPanel() {
   BeginMove();
   RunBar(1, [] {
-    ShowIfThere(UIType::MAIN);
+    UIManager::Instance().ShowPanel(UIType::MAIN, false);
     UIManager::Instance().HidePanel(UIType::LOAD, false);
   });
 }
@@ -123,7 +119,7 @@ void LoadPanel::LoginMainPanel() {
 void LoadPanel::onBackBtn() {
   BeginMove();
   SendAnalytics("song_" + GameManager::Song().SongName, "Quit");
-  ShowIfThere(UIType::MAIN);
+  UIManager::Instance().ShowPanel(UIType::MAIN, false);
   DownloadMgr::Instance().ClearAllDownloads();
   UIManager::Instance().HidePanel(UIType::LOAD, true);
   AudioManager::Instance->PlayBGM();
@@ -164,8 +160,7 @@ Routine LoadPanel::DownLoadScene() {
 
 void LoadPanel::StartNotesOrIntro() {
   UIManager& panels = UIManager::Instance();
-  if (GameManager::Song().IsTutorial() && !SaveData::Instance().isAcceptProctol &&
-      UIManager::HasTemplate(UIType::GUIDEADS)) {
+  if (GameManager::Song().IsTutorial() && !SaveData::Instance().isAcceptProctol) {
     panels.ShowPanel(UIType::GUIDEADS, false);
     return panels.HidePanel(UIType::LOAD, true);
   }

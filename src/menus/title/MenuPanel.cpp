@@ -61,7 +61,7 @@ void MenuPanel::Start() {
     RectTransform& frame = singer->Owner().Get<RectTransform>();
     frame.SetAnchoredPosition(frame.AnchoredPosition() + Vec2(0, kBannerLift));
   }
-  if (!Service<Preferences>().HasKey("GuideADSPanel") && UIManager::HasTemplate(UIType::GUIDEADS)) {
+  if (!Service<Preferences>().HasKey("GuideADSPanel")) {
     UIManager::Instance().ShowPanel(UIType::GUIDEADS, false);
   }
 }
