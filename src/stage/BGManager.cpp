@@ -70,6 +70,8 @@ void BGManager::Awake() {
   SongBus::AddListener(MainSceneEvent::ToGame, this, [this](const SongData& song) { OnToGame(song); });
   SceneBus::AddListener(GameSceneEvent::PlayTalk, this, [this] { SetSingersSpeed(0); });
   SceneBus::AddListener(GameSceneEvent::LoginNote, this, [this] { SetSingersSpeed(1); });
+  SceneBus::AddListener(GameSceneEvent::SoundStart, this, [this] { RunEvent(); });
+  SceneBus::AddListener(GameSceneEvent::ReviveSuccess, this, [this] { RunEventRevive(); });
   for (const auto stop :
        {GameSceneEvent::Revive, GameSceneEvent::AgainGame, GameSceneEvent::PausePanelQuit}) {
     SceneBus::AddListener(stop, this, [this] { StopAllRoutines(); });

@@ -22,6 +22,14 @@ class BGManager : public Component {
   static std::vector<Vec3> CreateEllipsePath(float semiMajorAxis, float semiMinorAxis);
   void InitBG();
 
+  // Schedule the song's chart events: all of them, or those still ahead after a revive.
+  void RunEvent();
+  void RunEventRevive();
+  // Runs one chart event now. A failure ends it with a line in the log.
+  void StoryEvents(const std::string& name, const std::string& value1, const std::string& value2);
+  // White, and an error in the log, for anything but "#RRGGBB".
+  static Color HexToColor(std::string_view hex);
+
   SongData songData;
   Handle<Object> ParentObj;  // The stage.
   Handle<Object> BgObj, OtherObj, OtherObj1, SelfObj, GfObj, CanvasObj;
@@ -39,6 +47,8 @@ class BGManager : public Component {
   void Awake() override;
   void OnEnable() override { ShowTime = false; }
 
+  // Each row after `from` milliseconds, so many seconds later than it is due.
+  void Schedule(double from, double lateness);
   void OnToGame(const SongData& song);
   void PlaceCamera() const;
   void ArrangeScene() const;
