@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "app/Components.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Registry.h"
+#include "play/catalogue/JsonSong.h"
+#include "play/flow/SongEvents.h"
+#include "stage/SpriteGlitchController.h"
+#include "stage/events/Show.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kStage[] = R"({"children": [
+  {"name": "bf", "components": {"SpriteRenderer": {}, "SpriteGlitchController": {"horizontalDistort": 0.5}}},
+  {"name": "ot", "components": {"SpriteRenderer": {}}},
+  {"name": "bg", "components": {"SpriteRenderer": {}}},
+  {"name": "Mask", "components": {"SpriteRenderer": {"color": "#00000000"}}},
+  {"name": "Mask3", "components": {"SpriteRenderer": {}}}]})";
+
+std::vector<std::string> marks;
+
+void Mark(const Cue& cue) { marks.push_back(cue.Value1()); }
+
+const Show kShow{
+    {"Test mark", Mark},
+    {"Test mark later", [](const Cue& cue) { cue.After(1, [cue] { Mark(cue); }); }},
+};
+
+struct ChartEvents : testing::Test {
+  ChartEvents() {
+    marks.clear();
+    app::RegisterComponents(Service<Registry>());
+    manager = game.Make(R"({"components": {"BGManager": {}, "JsonSong": {}}})").Get<BGManager>();
+    manager->songData.SongID = "1176";
+    manager->NewEventShow(game.Make(kStage));
+  }
+
+  void Add(float milliseconds, std::string name, std::string value1) {
+    SongData& row = JsonSong::instance->eventdatadic[manager->songData.SongID].emplace_back();
+    row.startTime = milliseconds;
+    row.assetsName = std::move(name);
+    row.thingname = std::move(value1);
+  }
+  void Post(GameSceneEvent event, double thenSeconds) {
+    SceneBus::PostNotification(event, nullptr);
+    game.Run(thenSeconds);
+  }
+  SpriteRenderer& Look(std::string_view child) {
+    return manager->ParentObj->Child(child).Get<SpriteRenderer>();
+  }
+
+  test::TestWorld game;
+  Handle<BGManager> manager;
+};
+
+TEST_F(ChartEvents, RunOnTimeFromTheTracksStartAndTiesKeepTheirOrder) {
+  Add(1000, "Test mark", "late");
+  Add(500, "Test mark", "first");
+  Add(500, "Test mark", "second");
+  game.Run(2);
+  Post(GameSceneEvent::SoundStart, 0.48);
+  EXPECT_THAT(marks, ElementsAre());
+  game.Run(0.04);
+  EXPECT_THAT(marks, ElementsAre("first", "second"));
+  game.Run(0.5);
+  EXPECT_THAT(marks, ElementsAre("first", "second", "late"));
+}
+
+TEST_F(ChartEvents, AFailingOneIsLoggedAndLaterOnesStillRun) {
+  const test::LogCapture log;
+  Add(100, "Game Flash", "");  // The stage has no canvas.
+  Add(100, "No such event", "");
+  Add(100, "Test mark", "next");
+  Post(GameSceneEvent::SoundStart, 0.2);
+  EXPECT_THAT(log.Text(), HasSubstr("event \"Game Flash\""));
+  EXPECT_THAT(marks, ElementsAre("next"));
+}
+
+TEST_F(ChartEvents, RowsAndDelayedStepsEndWithTheSong) {
+  Add(100, "Test mark later", "step");
+  Add(1500, "Test mark", "row");
+  for (const auto end : {GameSceneEvent::Revive, GameSceneEvent::AgainGame, GameSceneEvent::PausePanelQuit}) {
+    Post(GameSceneEvent::SoundStart, 0.5);
+    Post(end, 2);
+    EXPECT_THAT(marks, ElementsAre());
+  }
+  Post(GameSceneEvent::SoundStart, 2);
+  EXPECT_THAT(marks, ElementsAre("step", "row"));
+}
+
+TEST_F(ChartEvents, AFlashRisesAndClears) {
+  manager->StoryEvents("Flash Camera", "", "");
+  game.Run(0.5);
+  EXPECT_NEAR(Look("Mask").GetColor().a, 1, 0.05);
+  game.Run(0.6);
+  EXPECT_EQ(Look("Mask").GetColor().a, 0);
+}
+
+TEST_F(ChartEvents, SetCamZoomZoomsInNewerSongsAndDarkensInOlder) {
+  std::vector<float> zooms;
+  FloatBus::AddListener(GameSceneEvent::Camera_Add_null, manager.Get(),
+                        [&](float by) { zooms.push_back(by); });
+  for (const auto& [song, darkness] : {std::pair{"1172", 0}, {"1171", 1}}) {
+    manager->songData.SongID = song;
+    manager->StoryEvents("Set Cam Zoom", "0.3", "1");
+    game.Run(0.3);
+    EXPECT_NEAR(Look("Mask").GetColor().a, darkness, 0.05) << song;
+  }
+  EXPECT_THAT(zooms, ElementsAre(0.1f));
+}
+
+TEST_F(ChartEvents, GreyScaleComesAndGoes) {
+  game.resources.Write("BG/shader/2DGrayscale.material.json", R"({"shader": "Sprites/Greyscale"})");
+  for (const bool grey : {true, false}) {
+    manager->StoryEvents("greyScale", grey ? "1" : "0", "");
+    for (const char* child : {"bf", "ot", "bg", "Mask3"})
+      EXPECT_EQ(Look(child).material != nullptr, grey) << child;
+  }
+}
+
+TEST_F(ChartEvents, TheGlitchSwitchesAndKeepsItsTemplatesNumbers) {
+  const auto property = [this](const char* name) {
+    return Look("bf").properties.Get(PropertyBlock::IdOf(name));
+  };
+  EXPECT_EQ(property("_GlitchOn"), 1);
+  Look("bf").Owner().Get<SpriteGlitchController>().SetGlitchOn(false);
+  EXPECT_EQ(property("_GlitchOn"), 0);
+  EXPECT_EQ(property("_DistortStrength"), 0.5f);
+  EXPECT_EQ(property("_BlockRows"), 30);
+  EXPECT_NO_THROW(Object::Create("Bare").Add<SpriteGlitchController>().SetGlitchOn(true));
+}
+
+}  // namespace
