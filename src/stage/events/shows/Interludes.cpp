@@ -1,0 +1,106 @@
+// Videos in and after a song, and the shows that are built around them.
+#include "foundation/records/SaveData.h"
+#include "play/flow/SongEvents.h"
+#include "play/stage/StoryData.h"
+#include "stage/BGcameraMove.h"
+#include "stage/events/Show.h"
+
+namespace {
+
+constexpr Vec3 kAtVictim{1, -3.37f, 0};
+constexpr Vec3 kAtHome{-2.42f, -3.37f, 0};
+
+void EndMovie(const Cue& cue) {
+  if (!SaveData::Instance().IsOtherStoryMode) return;
+  const auto& clips = cue.Companion()->GetInParents<StoryData>().videoClips;
+  if (clips.size() < 2) throw Error("the stage has no ending video");
+  VideoBus::PostNotification(GameSceneEvent::PlayVideo, &cue.Manager(), clips[1]);
+}
+
+void StartVideo(const Cue& cue) {
+  cue.Post(GameSceneEvent::Camera_MoveToIn, 0);
+  BGcameraMove::IsLeftRightMove = false;
+  cue.PlayStageVideo(0);
+}
+
+void HideVideo(const Cue& cue) {
+  cue.Child("Quad").Hide();
+  cue.Child("VideoMask").Hide();
+}
+
+void StopVideo(const Cue& cue) {
+  BGcameraMove::IsLeftRightMove = true;
+  HideVideo(cue);
+}
+
+void VideoIn(const Cue& cue) { cue.Value2() == "1" ? StartVideo(cue) : StopVideo(cue); }
+
+void TerEvents(const Cue& cue) {
+  if (cue.Value1() == "startTransitionFade") StartVideo(cue);
+  if (cue.Value1() == "startTransitionend") StopVideo(cue);
+}
+
+void WalkIn(const Actor& walker) {
+  walker.Show();
+  walker.SwitchState("walk");
+  walker.MoveX(2, 1.2f);
+}
+
+void TurnCharlie(const Cue& cue) {
+  if (cue.Value1() == "0") WalkIn(cue.Child("Charlie"));
+  if (cue.Value1() == "1") cue.Child("Charlie").SwitchState("idle");
+}
+
+void Fall(const Cue& cue, std::string_view walker) {
+  cue.Child(walker).SwitchState("die");
+  cue.Mask().Flash(kBlack, 0.3f, 0.3f);
+}
+
+void Strike(const Cue& cue, std::string_view walker) {
+  cue.Opponent()->SetLocalPosition(kAtVictim);
+  Fall(cue, walker);
+}
+
+void ClearAway(const Cue& cue, std::string_view walker) {
+  cue.Child(walker).Hide();
+  cue.Opponent()->SetLocalPosition(kAtHome);
+  cue.Mask().Flash(kBlack, 0.3f, 0.3f);
+}
+
+void Progress(const Cue& cue) {
+  const std::string& step = cue.Value2();
+  if (step == "0") Strike(cue, "Charlie");
+  if (step == "1") ClearAway(cue, "Charlie");
+  if (step == "2") WalkIn(cue.Child("Daisy"));
+  if (step == "3") Fall(cue, "Daisy");
+  if (step == "4") ClearAway(cue, "Daisy");
+  if (step == "5") WalkIn(cue.Child("Elliot"));
+  if (step == "6") Strike(cue, "Elliot");
+  if (step == "7") ClearAway(cue, "Elliot");
+}
+
+void Reposition(const Cue& cue) {
+  HideVideo(cue);
+  cue.Mask().Tint(kClear, 1);
+  cue.Child("bg1").Show();
+  cue.Child("bg1")->SetLocalPosition({22.56f, -0.65f, 0});
+  cue.Opponent()->SetLocalPosition({-1.32f, -3.37f, 0});
+  cue.Opponent()->SetLocalScale(Vec3(0.6f));
+  cue.Player()->SetLocalPosition({1.33f, -3.27f, -0.1f});
+  cue.Companion().Hide();
+  cue.Background().Hide();
+}
+
+void LockEvents(const Cue& cue) {
+  if (cue.Value1() == "progressDstage") Progress(cue);
+  if (cue.Value1() == "lightsOut") cue.Mask().Tint(kBlack, 0.3f);
+  if (cue.Value1() == "changeStage") StartVideo(cue);
+  if (cue.Value1() == "reposition") Reposition(cue);
+}
+
+const Show kShow{
+    {"2025916endmovie", EndMovie},  {"gauche_VideoIn", VideoIn},   {"eva_VideoIn", VideoIn},
+    {"Ter_Song Events", TerEvents}, {"turn_Charlie", TurnCharlie}, {"lock_Song Events", LockEvents},
+};
+
+}  // namespace
