@@ -131,6 +131,7 @@ class Actor {
   Motion Scale(Vec3 to, float seconds) const { return {cue_, tween::Scale(*object_, to, seconds)}; }
   Motion Scale(float to, float seconds) const { return Scale(Vec3(to), seconds); }
   Motion ScaleX(float to, float seconds) const { return {cue_, tween::ScaleX(*object_, to, seconds)}; }
+  Motion ScaleY(float to, float seconds) const { return {cue_, tween::ScaleY(*object_, to, seconds)}; }
   Motion Rotate(Vec3 to, float seconds) const { return {cue_, tween::Rotate(*object_, to, seconds)}; }
 
   // From its beginning; or going on, if it is playing already.
