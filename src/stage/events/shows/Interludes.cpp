@@ -1,9 +1,11 @@
 // Videos in and after a song, and the shows that are built around them.
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/records/SaveData.h"
 #include "play/flow/SongEvents.h"
 #include "play/stage/StoryData.h"
 #include "stage/BGcameraMove.h"
 #include "stage/events/Show.h"
+#include "stage/props/objmove.h"
 
 namespace {
 
@@ -15,6 +17,33 @@ void EndMovie(const Cue& cue) {
   const auto& clips = cue.Companion()->GetInParents<StoryData>().videoClips;
   if (clips.size() < 2) throw Error("the stage has no ending video");
   VideoBus::PostNotification(GameSceneEvent::PlayVideo, &cue.Manager(), clips[1]);
+}
+
+void Spectral(const Cue& cue) {
+  if (cue.Value1() == "1") {
+    for (int light = 1; light <= 6; ++light) cue.Child(fmt::format("bg/light{}", light)).Get<objmove>().PosXanim = true;
+  }
+  if (cue.Value1() == "2") cue.Opponent().SwapToOpponent("retro-end-notint-1");
+  if (cue.Value1() == "3") cue.Mask().Tint(kWhite, 0.5f);
+}
+
+void Flood(const Cue& cue) {
+  for (const char* water : {"bg/water0", "bg/water1", "bg/water2"}) cue.Child(water).Show();
+  cue.Background().Get<objmove>().PosYanim = true;
+}
+
+void Sink(const Actor& actor) {
+  actor.Get<objmove>().PosYanim = false;
+  actor.Get<SpriteRenderer>().sortingLayer = 0;
+  actor.SetOrder(-5);
+  actor.MoveY(-7.2f, 2);
+}
+
+void Apocalyptro(const Cue& cue) {
+  if (cue.Value1() == "1") Flood(cue);
+  if (cue.Value1() == "2") cue.Background().Get<objmove>().PosYanim = false;
+  if (cue.Value1() == "3") Sink(cue.Opponent());
+  if (cue.Value1() == "4") EndMovie(cue);
 }
 
 void StartVideo(const Cue& cue) {
@@ -99,7 +128,7 @@ void LockEvents(const Cue& cue) {
 }
 
 const Show kShow{
-    {"2025916endmovie", EndMovie},  {"gauche_VideoIn", VideoIn},   {"eva_VideoIn", VideoIn},
+    {"2025916endmovie", EndMovie}, {"spectral_", Spectral}, {"apocalyptro_", Apocalyptro},  {"gauche_VideoIn", VideoIn},   {"eva_VideoIn", VideoIn},
     {"Ter_Song Events", TerEvents}, {"turn_Charlie", TurnCharlie}, {"lock_Song Events", LockEvents},
 };
 
