@@ -14,6 +14,9 @@ class objmove : public Component {
 
   Vec3 forw{0};
 
+  // Chart events switch these.
+  bool PosYanim = false, PosXanim = false, PosZanim = false, Aphaanim = false;
+
  private:
   void Start() override { _initialPosition = Owner().LocalPosition(); }
   void Update() override;
@@ -21,7 +24,6 @@ class objmove : public Component {
   void Rock();
   void Pulse();
 
-  bool PosYanim = false, PosXanim = false, PosZanim = false, Aphaanim = false;
   float YMinRange = 0, YMaxRange = 0, YSpeed = 1;
   float XMinRange = 0, XMaxRange = 0, XSpeed = 1;
   float ZMinRange = 0, ZMaxRange = 0, ZSpeed = 1;  // Degrees.

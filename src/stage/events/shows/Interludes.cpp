@@ -21,7 +21,8 @@ void EndMovie(const Cue& cue) {
 
 void Spectral(const Cue& cue) {
   if (cue.Value1() == "1") {
-    for (int light = 1; light <= 6; ++light) cue.Child(fmt::format("bg/light{}", light)).Get<objmove>().PosXanim = true;
+    for (int light = 1; light <= 6; ++light)
+      cue.Child(fmt::format("bg/light{}", light)).Get<objmove>().PosXanim = true;
   }
   if (cue.Value1() == "2") cue.Opponent().SwapToOpponent("retro-end-notint-1");
   if (cue.Value1() == "3") cue.Mask().Tint(kWhite, 0.5f);
@@ -128,8 +129,9 @@ void LockEvents(const Cue& cue) {
 }
 
 const Show kShow{
-    {"2025916endmovie", EndMovie}, {"spectral_", Spectral}, {"apocalyptro_", Apocalyptro},  {"gauche_VideoIn", VideoIn},   {"eva_VideoIn", VideoIn},
-    {"Ter_Song Events", TerEvents}, {"turn_Charlie", TurnCharlie}, {"lock_Song Events", LockEvents},
+    {"2025916endmovie", EndMovie}, {"spectral_", Spectral},          {"apocalyptro_", Apocalyptro},
+    {"gauche_VideoIn", VideoIn},   {"eva_VideoIn", VideoIn},         {"Ter_Song Events", TerEvents},
+    {"turn_Charlie", TurnCharlie}, {"lock_Song Events", LockEvents},
 };
 
 }  // namespace
