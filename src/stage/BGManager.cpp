@@ -107,12 +107,14 @@ void BGManager::AddBg(const SongData& songdata) {
   Object& copy = stage->Instantiate(&Owner());
   GameManager::Instance().CurModeScene = &copy;
 
+  EventShow(copy);
   NewEventShow(copy);
   ArrangeScene();
   ContorSkinManager();
   if (songData.Id() == kDancingCompanionSong) Restart(GfObj, "Idle");
   if (songData.Id() == kBallSong) Ball = copy.FindChild("Ball");
   FindBackgroundMask();
+  AwakeEvents();
 }
 
 void BGManager::PlaceCamera() const {

@@ -22,6 +22,10 @@ class BGManager : public Component {
   static std::vector<Vec3> CreateEllipsePath(float semiMajorAxis, float semiMinorAxis);
   void InitBG();
 
+  // Schedules the rows of a song that has legacy events, timed from now. `afterRevive` takes only those still
+  // ahead of the song clock; the game itself goes on without them after a revive.
+  void AwakeEvents(bool afterRevive = false);
+
   // Schedule the song's chart events: all of them, or those still ahead after a revive.
   void RunEvent();
   void RunEventRevive();
@@ -38,6 +42,13 @@ class BGManager : public Component {
   Handle<DadFSM> dadfsm, dadfsm1;
   Handle<::PlayerFSM> PlayerFSM;
 
+  // The swap show's singers, as they begin and as they become.
+  struct Look {
+    Ref<Sprite> sprite;
+    Ref<AnimatorController> controller;
+  };
+  Look initSelf, initOther, afterSelf, afterOther;
+
   bool StartRedLight = true;  // A show may start.
   bool ShowTime = false;      // The blackout show is busy.
   float nowvalue = 0.5f;      // The opponent's share of the health bar, as the bob show last saw it.
@@ -46,6 +57,15 @@ class BGManager : public Component {
  private:
   void Awake() override;
   void OnEnable() override { ShowTime = false; }
+  void LateUpdate() override;
+
+  // The shows of particular songs.
+  void ShowOtherAnmi();
+  void OtherShowTime();
+  bool RedScene() const;
+  void RedLightShow();
+  void BallShow();
+  void EventShow(Object& obj);
 
   // Each row after `from` milliseconds, so many seconds later than it is due.
   void Schedule(double from, double lateness);
