@@ -2,6 +2,7 @@
 #include "engine/motion/animator/Animator.h"
 #include "foundation/records/SongSet.h"
 #include "stage/events/Show.h"
+#include "stage/props/objmove.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ const Show kShow{
     {"flyClock", FlyClock},
     {"Jumpscare", Jumpscare},
     {"fylBlackOut", [](const Cue& cue) { cue.Mask().Tint(kClear, 1); }},
+    {"otjump", [](const Cue& cue) { cue.Opponent().Get<objmove>().SetEnabled(true); }},
     {"voiidlines", VoidLines},
     {"Set Cam ZoomBoomster", Boomster},
     {"mirrorScreenMoveXBumpster", Bumpster},

@@ -1,7 +1,9 @@
 // The N5 show: two rooms, each entered through a blackout, with the camera held still.
+#include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "stage/BGcameraMove.h"
 #include "stage/events/Show.h"
+#include "stage/props/objmove.h"
 
 namespace {
 
@@ -39,7 +41,13 @@ void EnterSecondRoom(const Cue& cue) {
   cue.Mask().Tint(kClear, 0.5f);
 }
 
+void Walk(const Cue& cue) {
+  cue.Player().Get<objmove>().JugeForw(ParseInt(cue.Value1()));
+  if (cue.Value1() == "0") cue.Child("bg2/gold").Show();
+}
+
 const Show kShow{
+    {"N5_1", Walk},
     {"Puppet N5 Event", Puppet},
     {"N5 Second Event", LeaveFirstRoom},
     {"bff_N5", [](const Cue& cue) { cue.Player().SwapToPlayer("jeremy_mask"); }},

@@ -100,9 +100,17 @@ void GlitchPlayer(const Cue& cue) {
   cue.Player().Get<SpriteGlitchController>().SetGlitchOn(cue.Value1() == "true");
 }
 
+void LetAllSing(const Cue& cue) {
+  for (const Singer& singer : kOpponents) cue.Child(singer.child).Get<DadFSM>().SetEnabled(true);
+  for (const Singer& singer : kPlayers) cue.Child(singer.child).Get<PlayerFSM>().SetEnabled(true);
+}
+
 const Show kShow{
-    {"Paradox Force Glitches", GlitchPlayer}, {"Change Character", ChangeCharacter},
-    {"Play Animation", PlayAnimation},        {"Play Animationot", PlayAnimationOnOpponent},
+    {"FSM-all", LetAllSing},
+    {"Paradox Force Glitches", GlitchPlayer},
+    {"Change Character", ChangeCharacter},
+    {"Play Animation", PlayAnimation},
+    {"Play Animationot", PlayAnimationOnOpponent},
     {"Camera Movement", CameraMovement},
 };
 
