@@ -114,6 +114,19 @@ TEST_F(ChartEvents, SetCamZoomZoomsInNewerSongsAndDarkensInOlder) {
   EXPECT_THAT(zooms, ElementsAre(0.1f));
 }
 
+TEST_F(ChartEvents, BlammedLightsTradeTheBackgroundForTheMaskOnlyOnTheirTwoValues) {
+  const struct {
+    const char* value;
+    float mask, background;
+  } steps[] = {{"1", 0, 1}, {"4", 0.4f, 0}, {"2", 0.4f, 0}, {"0", 0, 1}};
+  for (const auto& [value, mask, background] : steps) {
+    manager->StoryEvents("Blammed Lights", value, "");
+    game.Run(1.1);
+    EXPECT_FLOAT_EQ(Look("Mask").GetColor().a, mask) << value;
+    EXPECT_FLOAT_EQ(Look("bg").GetColor().a, background) << value;
+  }
+}
+
 TEST_F(ChartEvents, GreyScaleComesAndGoes) {
   game.resources.Write("BG/shader/2DGrayscale.material.json", R"({"shader": "Sprites/Greyscale"})");
   for (const bool grey : {true, false}) {

@@ -79,7 +79,8 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     SongBus::PostNotification(MainSceneEvent::ToGame, nullptr, song);
 
     auto& manager = scene->GetInChildren<BGManager>();
-    manager.PlayerFSM->SetEnabled(false);  // It follows the lanes, and there are none.
+    manager.PlayerFSM->SetEnabled(false);  // These follow the lanes, and there are none.
+    manager.dadfsm->SetEnabled(false);
     game.Frame();
     for (const Json& name : needs["controllers"].Items()) {
       const auto& look = manager.dadfsm->OtherEnemys.at(0);
