@@ -107,6 +107,10 @@ TEST_P(EveryEventTest, RunsToItsLastStep) {
       const test::LogCapture log;
       const int failures = game.world.Failures();
       manager.StoryEvents(name, row[0].String(), row[1].String());
+      // The pose machines need the rest of the game scene.
+      for (const Object* child : manager.ParentObj->Children()) {
+        if (auto* machine = child->Find<PoseMachine>()) machine->SetEnabled(false);
+      }
       for (int frame = 0; frame < 100; ++frame) game.Frame(0.2);
       EXPECT_EQ(game.world.Failures(), failures) << row.Dump() << " " << log.Text();
     }
