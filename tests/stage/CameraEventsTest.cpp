@@ -12,11 +12,13 @@ TEST(CameraEvents, PostWhatTheirSongAndValuesCallFor) {
   BGManager& manager = Object::Create("Manager").Add<BGManager>();
   std::string heard;
   const std::pair<GameSceneEvent, const char*> requests[] = {
-      {Camera_Add, "add"}, {Camera_Add_null, "pulse"}, {Camera_Extra, "extra"}, {Camera_Return, "return"},
-      {Camera_Rotate, "rotate"}, {HudFade, "hud"}, {Note_Belong_Self, "player"}, {Note_Belong_Other, "opponent"}};
+      {Camera_Add, "add"},          {Camera_Add_null, "pulse"},     {Camera_Extra, "extra"},
+      {Camera_Return, "return"},    {Camera_Rotate, "rotate"},      {HudFade, "hud"},
+      {Note_Belong_Self, "player"}, {Note_Belong_Other, "opponent"}};
   for (const auto& request : requests) {
     SceneBus::AddListener(request.first, &manager, [&] { heard += request.second; });
-    FloatBus::AddListener(request.first, &manager, [&](float value) { heard += fmt::format("{} {}", request.second, value); });
+    FloatBus::AddListener(request.first, &manager,
+                          [&](float value) { heard += fmt::format("{} {}", request.second, value); });
   }
 
   const struct {
