@@ -8,7 +8,9 @@
 #include "engine/io/Resources.h"
 #include "engine/motion/animator/AnimatorController.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
 #include "foundation/data/DataManager.h"
+#include "play/display/GameDataUI.h"
 #include "play/flow/SongEvents.h"
 #include "play/poses/DadFSM.h"
 #include "play/poses/PlayerFSM.h"
@@ -65,6 +67,11 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     game.world.Provide(std::make_shared<Resources>(test::ProgramPath("resources")));
     game.world.Provide(std::make_shared<Preferences>(data / "prefs"));
     DataManager::abBundlePath = data.Path();
+    // The display stays asleep: events only change its icon.
+    Object& display = game.Make(R"({"active": false, "components": {"GameDataUI": {}, "Image": {}}})");
+    GameDataUI::instance = display.Get<GameDataUI>();
+    GameDataUI::OtherImg = display.Get<Image>();
+    game.Make(R"({"components": {"AudioSource": [{}, {}], "SoundManager": {}}})");
   }
 
   BGManager& Begin(const std::string& id) {
@@ -74,6 +81,8 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
         {"name": "BGCamera", "components": {"Camera": {"fieldOfView": 60}, "BGcameraMove": {}}}]})");
     const SongData song{.SongID = id, .Player2 = "eel", .SongScene = "scene5"};
     WriteBundle(data / song.StageName(), {{song.StageName() + ".json", stage}});
+    WriteBundle(data / song.MusicBundleName(),
+                {{"soundTuesday.ogg", Service<Resources>().Read("Sounds/bfD.ogg")}});
     DataManager::ABUnload();
     DataManager::ABLoadAssets(song);
     SongBus::PostNotification(MainSceneEvent::ToGame, nullptr, song);
