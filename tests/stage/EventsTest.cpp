@@ -101,6 +101,26 @@ TEST_F(ChartEvents, AFlashRisesAndClears) {
   EXPECT_EQ(Look("Mask").GetColor().a, 0);
 }
 
+TEST_F(ChartEvents, CameraModuloChangeShowsItsMaskOnlyForExactValuesOutsideOneSeries) {
+  Object& mask = Object::Create("Mask2", manager->ParentObj.Get());
+  manager->NewEventShow(*manager->ParentObj);
+  const struct {
+    const char* song;
+    const char* value2;
+    bool shown;
+  } cases[] = {{"1230", "1.5", true},
+               {"1231", "1.5", false},
+               {"1237", "1.5", false},
+               {"1238", "1.5", true},
+               {"1238", "1.50", false}};
+  for (const auto& test : cases) {
+    mask.SetActive(false);
+    manager->songData.SongID = test.song;
+    manager->StoryEvents("Camera Modulo Change", "1", test.value2);
+    EXPECT_EQ(mask.IsActive(), test.shown) << test.song << " " << test.value2;
+  }
+}
+
 TEST_F(ChartEvents, SetCamZoomZoomsInNewerSongsAndDarkensInOlder) {
   std::vector<float> zooms;
   FloatBus::AddListener(GameSceneEvent::Camera_Add_null, manager.Get(),
