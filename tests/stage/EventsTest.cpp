@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/Components.h"
+#include "engine/media/video/VideoClip.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registry.h"
+#include "foundation/records/SaveData.h"
 #include "play/catalogue/JsonSong.h"
 #include "play/flow/SongEvents.h"
+#include "play/stage/StoryData.h"
 #include "stage/SpriteGlitchController.h"
 #include "stage/events/Show.h"
 #include "support/LogCapture.h"
@@ -91,6 +94,35 @@ TEST_F(ChartEvents, RowsAndDelayedStepsEndWithTheSong) {
   }
   Post(GameSceneEvent::SoundStart, 2);
   EXPECT_THAT(marks, ElementsAre("step", "row"));
+}
+
+TEST_F(ChartEvents, APopUpLeavesOnlyItsOwnSingerInSight) {
+  for (const auto& [name, shown, hidden] : {std::tuple{"dipsy", "ot", "bf"}, {"po", "bf", "ot"}}) {
+    Object::Create(name, &*manager->ParentObj).Add<SpriteRenderer>();
+    manager->StoryEvents("PopUp", name, "");
+    game.Run(1.1);
+    EXPECT_EQ(Look(shown).GetColor().a, 1) << name;
+    EXPECT_EQ(Look(shown).Owner().LocalPosition().y, -4.7f) << name;
+    EXPECT_EQ(Look(hidden).GetColor().a, 0) << name;
+    EXPECT_EQ(Look(name).Owner().LocalScale(), Vec3(0)) << name;
+  }
+}
+
+TEST_F(ChartEvents, TheEndingVideoPlaysOnlyInAChapter) {
+  Object::Create("gf", &*manager->ParentObj);
+  manager->NewEventShow(*manager->ParentObj);
+  const auto ending = std::make_shared<VideoClip>();
+  manager->ParentObj->Add<StoryData>().videoClips = {nullptr, ending};
+  int played = 0;
+  VideoBus::AddListener(GameSceneEvent::PlayVideo, manager.Get(),
+                        [&](const Ref<VideoClip>& clip) { played += clip == ending; });
+  for (const bool inChapter : {false, true}) {
+    SaveData::Instance().IsOtherStoryMode = inChapter;
+    manager->StoryEvents("2025916endmovie", "", "");
+    manager->StoryEvents("apocalyptro_", "4", "");
+    EXPECT_EQ(played, inChapter ? 2 : 0);
+  }
+  SaveData::Instance().IsOtherStoryMode = false;
 }
 
 TEST_F(ChartEvents, AFlashRisesAndClears) {

@@ -67,6 +67,7 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     game.world.Provide(std::make_shared<Resources>(test::ProgramPath("resources")));
     game.world.Provide(std::make_shared<Preferences>(data / "prefs"));
     DataManager::abBundlePath = data.Path();
+    game.Make(R"({"components": {"PlayController": {}, "GamePlayController": {}}})");
     // The display stays asleep: events only change its icon.
     Object& display = game.Make(R"({"active": false, "components": {"GameDataUI": {}, "Image": {}}})");
     GameDataUI::instance = display.Get<GameDataUI>();
