@@ -127,6 +127,17 @@ TEST_P(EveryEventTest, RunsToItsLastStep) {
   }
 }
 
+TEST(ChartEvents, EachHasRowsInAShowsFile) {
+  std::vector<std::string> listed, known;
+  for (const std::string& file : ShowFiles()) {
+    const Json show = ShowFile(file);
+    for (const auto& [name, rows] : show["events"].Members()) listed.push_back(name);
+  }
+  for (const auto& [name, run] : Show::All()) known.emplace_back(name);
+  EXPECT_THAT(listed, testing::UnorderedElementsAreArray(known));
+  EXPECT_EQ(known.size(), 184u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shows, EveryEventTest, testing::ValuesIn(ShowFiles()),
                          [](const auto& file) { return file.param; });
 
