@@ -20,7 +20,8 @@ struct FirstRun : testing::Test {
   void Swipe(int pixels) {
     game.Do("pointer 0 down 360 300");
     for (int part = 0; part <= 10; ++part) {
-      game.Do(fmt::format("pointer 0 {} {} 300", part < 10 ? "move" : "up", 360 + pixels * std::min(part, 9) / 9));
+      game.Do(fmt::format("pointer 0 {} {} 300", part < 10 ? "move" : "up",
+                          360 + pixels * std::min(part, 9) / 9));
       game.Do("step 0.02");
     }
     game.Do("step 0.4");
@@ -81,7 +82,8 @@ TEST_F(FirstRun, TheConsentCanBeRefusedAfterThreeSeconds) {
 
 TEST_F(FirstRun, SwipesTurnOnePageAndTheBackKeyClosesOnlyTheLast) {
   Accept();
-  for (const auto& [pixels, page] : {std::pair{300, 0}, {-100, 0}, {-300, 1}, {-300, 2}, {-300, 3}, {300, 2}}) {
+  for (const auto& [pixels, page] :
+       {std::pair{300, 0}, {-100, 0}, {-300, 1}, {-300, 2}, {-300, 3}, {300, 2}}) {
     Swipe(pixels);
     Key("Escape");
     EXPECT_TRUE(IsOnPage(page)) << pixels;

@@ -135,8 +135,10 @@ void GuideADSPanel::TurnPage(bool byButton) {
   showingControls_ = After(animTime, [this] { ShowControls(); });
 
   tween::Kill(*scrollRect);
-  tween::Between(*scrollRect, scrollRect->NormalizedPosition().x, static_cast<float>(index) / LastPage(), 0.2f,
-                 [this](float x) { scrollRect->SetNormalizedPosition({x, 0}); });
+  tween::Between(*scrollRect, scrollRect->NormalizedPosition().x, static_cast<float>(index) / LastPage(),
+                 0.2f, [this](float x) {
+                   scrollRect->SetNormalizedPosition({x, 0});
+                 });
 
   if (index > 0 && index < LastPage()) HideNativeOverlayAd();
   if (index == 1 && !(nativeadLoadFlag && IsCanShowNativeOverlayAd())) {
@@ -160,7 +162,8 @@ void GuideADSPanel::onTouchUp() {
   if (HasEnded()) return;
   const float pagesAway = scrollRect->NormalizedPosition().x * LastPage() - index;
   if (std::abs(pagesAway) / LastPage() < 0.01f) return;
-  if (std::abs(pagesAway) > slideThreshold) index = std::clamp(index + (pagesAway > 0 ? 1 : -1), 0, LastPage());
+  if (std::abs(pagesAway) > slideThreshold)
+    index = std::clamp(index + (pagesAway > 0 ? 1 : -1), 0, LastPage());
   OnNextClick(index);
 }
 
