@@ -127,7 +127,7 @@ TEST_P(EveryEventTest, RunsToItsLastStep) {
   }
 }
 
-TEST(ChartEvents, EachHasRowsInAShowsFile) {
+TEST(EveryEvent, HasRowsInAShowsFile) {
   std::vector<std::string> listed, known;
   for (const std::string& file : ShowFiles()) {
     const Json show = ShowFile(file);
