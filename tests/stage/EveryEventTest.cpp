@@ -133,7 +133,9 @@ TEST(EveryEvent, HasRowsInAShowsFile) {
     const Json show = ShowFile(file);
     for (const auto& [name, rows] : show["events"].Members()) listed.push_back(name);
   }
-  for (const auto& [name, run] : Show::All()) known.emplace_back(name);
+  for (const auto& [name, run] : Show::All()) {
+    if (!name.starts_with("Test ")) known.emplace_back(name);  // The other tests add events of their own.
+  }
   EXPECT_THAT(listed, testing::UnorderedElementsAreArray(known));
   EXPECT_EQ(known.size(), 184u);
 }

@@ -25,7 +25,7 @@ constexpr char kStage[] = R"({"children": [
   {"name": "Ball"}, {"name": "Guest", "active": false}]})";
 
 std::vector<std::string> cued;
-const Show kShow{{"Timing mark", [](const Cue& cue) { cued.push_back(cue.Value1()); }}};
+const Show kShow{{"Test timing mark", [](const Cue& cue) { cued.push_back(cue.Value1()); }}};
 
 // A stage and a 40 s track, for what depends on the song clock.
 struct StageTiming : testing::Test {
@@ -48,7 +48,7 @@ struct StageTiming : testing::Test {
     JsonSong::instance->eventdatadic[manager->songData.SongID].push_back(std::move(row));
   }
   void Mark(float time, std::string text) {
-    Add({.startTime = time, .assetsName = "Timing mark", .thingname = std::move(text)});
+    Add({.startTime = time, .assetsName = "Test timing mark", .thingname = std::move(text)});
   }
   void Post(GameSceneEvent event, double thenSeconds) {
     SceneBus::PostNotification(event, nullptr);
