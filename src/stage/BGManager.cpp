@@ -10,6 +10,7 @@
 #include "engine/motion/animator/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/records/GameManager.h"
 #include "foundation/records/SaveData.h"
@@ -145,6 +146,12 @@ void BGManager::NewEventShow(Object& obj) {
       {"Mask5", Mask5}, {"Word", word},   {"Word2", word2},   {"Canvas", CanvasObj}};
   for (const auto& [name, field] : children) {
     if (Object* child = obj.FindChild(name)) field = child;
+  }
+  // Without a camera, the lyrics would be drawn over the dialogs too.
+  const auto displayCamera = Object::FindActive("UICamera");
+  for (const Handle<Object>& line : {word, word2}) {
+    Canvas* canvas = line ? line->Find<Canvas>() : nullptr;
+    if (canvas && displayCamera) canvas->SetCamera(displayCamera->Get<Camera>());
   }
   if (OtherObj) dadfsm = OtherObj->Find<DadFSM>();
   if (OtherObj1 && songData.Id() != kMuteSecondOpponentSong) dadfsm1 = OtherObj1->Find<DadFSM>();
