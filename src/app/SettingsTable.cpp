@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <fmt/ranges.h>
+
 #include "engine/core/Error.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
@@ -47,6 +49,42 @@ ScreenSize ParseSize(const std::string& text) {
     return pixels;
   };
   return {side(0), side(1)};
+}
+
+template <class E>
+auto ParseChoice(std::initializer_list<std::pair<std::string_view, E>> choices) {
+  return [table = std::vector(choices)](const std::string& text) {
+    for (const auto& [name, value] : table) {
+      if (text == name) return value;
+    }
+    std::vector<std::string_view> names;
+    for (const auto& choice : table) names.push_back(choice.first);
+    throw Error("expected one of {}, not \"{}\"", fmt::join(names, ", "), text);
+  };
+}
+
+const auto ParseSampleAd =
+    ParseChoice<platform::SampleAd>({{"loads", platform::SampleAd::Loads},
+                                     {"fails-to-load", platform::SampleAd::FailsToLoad},
+                                     {"fails-to-show", platform::SampleAd::FailsToShow}});
+
+std::string ParseText(const std::string& text) { return text; }
+
+std::string ParseNonEmpty(const std::string& text) {
+  if (text.empty()) throw Error("expected some text");
+  return text;
+}
+
+std::string ParseVector(const std::string& text) {
+  if (text.size() != 16) throw Error("expected 16 characters, not {}", text.size());
+  return text;
+}
+
+double ParseSeconds(const std::string& text) {
+  const std::optional<double> seconds = engine::TryParseDouble(text);
+  if (!seconds || *seconds < 0 || *seconds > 60)
+    throw Error("expected seconds from 0 to 60, not \"{}\"", text);
+  return *seconds;
 }
 
 template <class T>
@@ -105,6 +143,45 @@ std::span<const Setting> SettingsTable() {
       ProbeSiteRow(0),
       ProbeSiteRow(1),
       ProbeSiteRow(2),
+      Row("promotion-server", &Settings::promotionServer, ParseAddress),
+      Row("application-id", &Settings::applicationId, ParseNonEmpty),
+      Row("app-store-host", &Settings::appStoreHost, ParseNonEmpty),
+      Row("house-ad-package", &Settings::houseAdPackage, ParseNonEmpty),
+      Row("ad-app-id", &Settings::adAppId, ParseNonEmpty),
+      Row("ad-banner-unit", &Settings::adBannerUnit, ParseNonEmpty),
+      Row("ad-interstitial-unit", &Settings::adInterstitialUnit, ParseNonEmpty),
+      Row("ad-rewarded-unit", &Settings::adRewardedUnit, ParseNonEmpty),
+      Row("ad-rewarded-interstitial-unit", &Settings::adRewardedInterstitialUnit, ParseNonEmpty),
+      Row("ad-app-open-unit", &Settings::adAppOpenUnit, ParseNonEmpty),
+      Row("ad-native-unit", &Settings::adNativeUnit, ParseNonEmpty),
+      Row("second-ad-game-id", &Settings::secondAdGameId, ParseNonEmpty),
+      Row("display-id-salt", &Settings::displayIdSalt, ParseNonEmpty),
+      Row("cipher-vector", &Settings::cipherVector, ParseVector),
+      Row("ad-consent", &Settings::adConsent,
+          ParseChoice<platform::SampleConsent>({{"granted", platform::SampleConsent::Granted},
+                                                {"form", platform::SampleConsent::Form},
+                                                {"refused", platform::SampleConsent::Refused},
+                                                {"error", platform::SampleConsent::Error}}),
+          "WORD", "The sample consent: granted, form, refused or error"),
+      Row("ad-banner", &Settings::adBanner, ParseSampleAd, "WORD",
+          "How each sample ad behaves: loads, fails-to-load or fails-to-show"),
+      Row("ad-interstitial", &Settings::adInterstitial, ParseSampleAd),
+      Row("ad-rewarded", &Settings::adRewarded, ParseSampleAd),
+      Row("ad-app-open", &Settings::adAppOpen, ParseSampleAd),
+      Row("ad-native", &Settings::adNative, ParseSampleAd),
+      Row("second-ad-start", &Settings::secondAdStart,
+          ParseChoice<platform::SampleStart>({{"starts", platform::SampleStart::Starts},
+                                              {"unsupported", platform::SampleStart::Unsupported},
+                                              {"fails", platform::SampleStart::Fails}})),
+      Row("second-ad-rewarded", &Settings::secondAdRewarded, ParseSampleAd),
+      Row("second-ad-interstitial", &Settings::secondAdInterstitial, ParseSampleAd),
+      Row("ad-load-seconds", &Settings::adLoadSeconds, ParseSeconds),
+      Row("analytics-file", &Settings::analyticsFile, ParsePath, "FILE",
+          "Where analytics events are written"),
+      Row("saved-games", &Settings::savedGames, ParsePath, "DIR", "The games service's saved games"),
+      Row("account", &Settings::account, ParseText, "NAME",
+          "The games service's player; empty signs in no one"),
+      Row("account-signs-in", &Settings::accountSignsIn, ParseSwitch),
   };
   return table;
 }

@@ -15,6 +15,15 @@ class AndroidBridge {
   virtual bool HasPermission(std::string_view permission) const = 0;
   // Hands an address to whichever application takes it.
   virtual void OpenAddress(const std::string& address) = 0;
+  // Starts the application `package` on a view of the address, as a store page is opened in the store's own
+  // app. Throws when there is no such application.
+  virtual void ViewInApp(const std::string& address, const std::string& package) = 0;
+
+  // A method of the running activity that takes nothing, by name; the second answers with its text.
+  virtual void CallActivity(const std::string& method) = 0;
+  virtual std::string CallActivityForText(const std::string& method) = 0;
+  // The height of the system's status bar in pixels; 0 when there is none.
+  virtual int StatusBarHeight() const = 0;
 };
 
 }  // namespace platform

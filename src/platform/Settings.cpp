@@ -13,4 +13,13 @@ std::string Settings::PrivacyAddress() const {
                                                 : Address(termsServer) + "/protocol/privacy.html";
 }
 
+std::filesystem::path Settings::AnalyticsFile() const {
+  return analyticsFile.empty() ? dataDir / "analytics.jsonl" : analyticsFile;
+}
+
+// Beside the data folder, so that a second data folder finds the same saved games.
+std::filesystem::path Settings::SavedGamesFolder() const {
+  return savedGames.empty() ? dataDir.parent_path() / "zub5-games-service" : savedGames;
+}
+
 }  // namespace platform

@@ -6,6 +6,14 @@
 
 namespace platform {
 
+// How a sample ad of the desktop behaves.
+enum class SampleAd { Loads, FailsToLoad, FailsToShow };
+// What the desktop's consent form does: no form and ads allowed, a form to answer, ads refused, or an update
+// that fails.
+enum class SampleConsent { Granted, Form, Refused, Error };
+// How the second ad network's desktop SDK starts.
+enum class SampleStart { Starts, Unsupported, Fails };
+
 // A width and a height in pixels.
 struct ScreenSize {
   int width = 0;
@@ -47,6 +55,52 @@ struct Settings {
   std::string termsServer;
   std::string timeSite;
   std::array<std::string, 3> probeSites;
+  // Read this through Address: the promotion list and its pictures lie below it.
+  std::string promotionServer;
+
+  // The game's own package id, which its store page and the promotion list know it by.
+  std::string applicationId = "com.brelvann.zub5";
+  // Of the other phone platform's store.
+  std::string appStoreHost = "apps.example.com";
+  // The app that the house video ad promotes.
+  std::string houseAdPackage = "com.brelvann.tidepool";
+  // The maker's accounts with the two ad networks.
+  std::string adAppId = "ca-app-pub-5820731946021587~4406118823";
+  std::string adBannerUnit = "ca-app-pub-5820731946021587/2710495538";
+  std::string adInterstitialUnit = "ca-app-pub-5820731946021587/2710495541";
+  std::string adRewardedUnit = "ca-app-pub-5820731946021587/2710495547";
+  std::string adRewardedInterstitialUnit = "ca-app-pub-5820731946021587/2710495552";
+  std::string adAppOpenUnit = "ca-app-pub-5820731946021587/2710495560";
+  std::string adNativeUnit = "ca-app-pub-5820731946021587/2710495563";
+  std::string secondAdGameId = "7204186";
+  // Mixed into the games-service player id to make the display id. Changing it unlinks every installation.
+  std::string displayIdSalt = "k7Qm2xVr9LpT4wZc8NbH3sYd";
+  // The cipher's vector when none is given; 16 characters.
+  std::string cipherVector = "ZUB5-harbour-fox";
+
+  // The desktop's stand-ins for the phone's services.
+  SampleConsent adConsent = SampleConsent::Granted;
+  SampleAd adBanner = SampleAd::Loads;
+  SampleAd adInterstitial = SampleAd::Loads;
+  SampleAd adRewarded = SampleAd::Loads;
+  SampleAd adAppOpen = SampleAd::Loads;
+  SampleAd adNative = SampleAd::Loads;
+  SampleStart secondAdStart = SampleStart::Starts;
+  SampleAd secondAdRewarded = SampleAd::Loads;
+  SampleAd secondAdInterstitial = SampleAd::Loads;
+  // How long a sample ad takes to load.
+  double adLoadSeconds = 0.5;
+  // Where analytics events are written, one JSON line each; empty for the data folder's.
+  std::filesystem::path analyticsFile;
+  // The games service's saved games, a folder for each account; empty for the one beside the data folder.
+  std::filesystem::path savedGames;
+  // The games service's one local player, and whether signing in works.
+  std::string account = "local-player";
+  bool accountSignsIn = true;
+
+  // What the two paths above come to.
+  std::filesystem::path AnalyticsFile() const;
+  std::filesystem::path SavedGamesFolder() const;
 };
 
 }  // namespace platform

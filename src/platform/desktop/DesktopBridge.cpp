@@ -19,4 +19,18 @@ void DesktopBridge::OpenAddress(const std::string& address) {
   if (peripherals && IsHttpAddress(address)) peripherals->OpenInBrowser(address);
 }
 
+void DesktopBridge::ViewInApp(const std::string& address, const std::string& package) {
+  log::Info("Viewing in {}:", package);
+  OpenAddress(address);
+}
+
+void DesktopBridge::CallActivity(const std::string& method) {
+  log::Info("No activity to call {} on", method);
+}
+
+std::string DesktopBridge::CallActivityForText(const std::string& method) {
+  CallActivity(method);
+  return {};
+}
+
 }  // namespace platform

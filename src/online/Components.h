@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+// Makes this floor's components known to templates.
+void RegisterOnlineComponents(engine::Registry& registry);
