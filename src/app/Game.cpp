@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopGamesService.h"
 #include "server/ContentServer.h"
 
 namespace app {
@@ -28,6 +29,11 @@ Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::ui
   }
   world_.Provide<platform::Device>(std::make_shared<platform::DesktopDevice>(Service<platform::Settings>()));
   world_.Provide<platform::AndroidBridge>(std::make_shared<platform::DesktopBridge>());
+  // Known as a system too, so that it can answer in later frames.
+  const auto games = std::make_shared<platform::DesktopGamesService>(Service<platform::Settings>(),
+                                                                     Service<platform::Device>());
+  world_.Provide(games);
+  world_.Provide<platform::GamesService>(games);
   world_.Provide(std::make_shared<Resources>(settings.resources));
   world_.Provide(std::make_shared<Preferences>(settings.dataDir));
   world_.Provide(std::make_shared<Http>());
