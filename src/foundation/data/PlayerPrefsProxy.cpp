@@ -62,6 +62,8 @@ void PlayerPrefsProxy::DeleteKey(std::string_view key) {
   FlushBackup();
 }
 
+bool PlayerPrefsProxy::IsEmpty() { return !dirty; }
+
 std::string PlayerPrefsProxy::FlushBackup() {
   if (!dirty) return {};
   SetFloat("GPLogin_Time", SaveData::Instance().GPLogin_Time);

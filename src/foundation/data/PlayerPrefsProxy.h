@@ -18,6 +18,8 @@ class PlayerPrefsProxy {
 
   // The cloud copy; empty while nothing has passed.
   static std::string FlushBackup();
+  // Nothing has passed yet, so the cloud copy would be empty. Unlike FlushBackup, this writes nothing.
+  static bool IsEmpty();
   // Merges a cloud copy into the store and reloads the player's state, losing no local progress. Throws, and
   // changes nothing, when the text is no JSON object.
   static void LoadBackup(std::string_view json);
