@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ports/OnlineServices.h"
+#include "online/save/GPGSSaveManager.h"
 #include "services/download/DownloadMgr.h"
 
 namespace app {
@@ -8,7 +9,9 @@ namespace app {
 // Leads the calls of start-up and the scene moves to the services that the game has.
 class GameOnlineServices : public OnlineServices {
  public:
-  void SignInQuietly() override {}
+  void SignInQuietly() override {
+    if (GPGSSaveManager::Instance) GPGSSaveManager::Instance->GPLogin(false);
+  }
   void DeliverDownloads() override { DownloadMgr::Instance().Update(); }
   void ShowBanner() override {}
 };

@@ -20,7 +20,8 @@ std::vector<std::string> CommandFor(const std::filesystem::path& dataDir, std::v
 using engine::Json;
 
 Drive::Drive(const Options& options)
-    : dataDir_(options.dataDir.empty() ? ownDir_.Path() : options.dataDir),
+    // A folder below its own, so that the games service's saved games, beside it, are its own too.
+    : dataDir_(options.dataDir.empty() ? ownDir_.Path() / "data" : options.dataDir),
       process_(CommandFor(dataDir_, options.flags)) {}
 
 Drive::~Drive() {

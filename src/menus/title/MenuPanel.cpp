@@ -10,7 +10,7 @@
 #include "foundation/scenes/LoadScene.h"
 #include "foundation/screen/MainCamera.h"
 #include "menus/PanelCalls.h"
-#include "menus/ports/Account.h"
+#include "online/save/GPGSSaveManager.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void MenuPanel::Describe(Schema<MenuPanel>& schema) {
 void MenuPanel::OnEnable() {
   InitData();
   tween::Fade(*black, 0, 0.5f);
-  const auto* account = World::FindService<Account>();
-  if (account && account->IsSignedIn() && !std::exchange(isUpLoad, true)) {
+  const Handle<GPGSSaveManager>& account = GPGSSaveManager::Instance;
+  if (account && account->GoogleLoginSuccess && !std::exchange(isUpLoad, true)) {
     EventManager<DataEvent>::PostNotification(DataEvent::GoogeleDataUpLoad, this);
   }
 }
