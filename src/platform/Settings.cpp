@@ -19,7 +19,10 @@ std::filesystem::path Settings::AnalyticsFile() const {
 
 // Beside the data folder, so that a second data folder finds the same saved games.
 std::filesystem::path Settings::SavedGamesFolder() const {
-  return savedGames.empty() ? dataDir.parent_path() / "zub5-games-service" : savedGames;
+  if (!savedGames.empty()) return savedGames;
+  // "data/" names the same folder as "data".
+  const std::filesystem::path folder = dataDir.has_filename() ? dataDir : dataDir.parent_path();
+  return folder.parent_path() / "zub5-games-service";
 }
 
 }  // namespace platform

@@ -130,4 +130,14 @@ TEST_F(DesktopGames, ABrokenFileIsNeitherReadNorReplaced) {
   EXPECT_EQ(engine::ReadFile(file), "no header");
 }
 
+TEST(SavedGamesFolder, LiesBesideTheDataFolderUnlessOneIsNamed) {
+  const std::pair<platform::Settings, std::filesystem::path> cases[] = {
+      {{.dataDir = "/home/fox/zub5"}, "/home/fox/zub5-games-service"},
+      {{.dataDir = "/home/fox/zub5/"}, "/home/fox/zub5-games-service"},
+      {{.dataDir = "/home/fox/zub5", .savedGames = "/shared/games"}, "/shared/games"},
+  };
+  for (const auto& [settings, folder] : cases)
+    EXPECT_EQ(settings.SavedGamesFolder(), folder) << settings.dataDir;
+}
+
 }  // namespace
