@@ -63,6 +63,11 @@ void Write(const fs::path& parent, const std::string& name, const engine::Gif& g
     engine::ReplaceFile(part / FrameFileOf(index), engine::EncodePng(gif.frames[index].picture));
   }
   engine::ReplaceFile(part / DelayFileOf(name), DelayFile(gif));
+  // Another view that decoded the same GIF meanwhile has written the same frames.
+  if (exists(folder)) {
+    fs::remove_all(part);
+    return;
+  }
   fs::rename(part, folder);
 }
 
