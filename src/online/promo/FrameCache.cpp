@@ -1,6 +1,7 @@
 #include "online/promo/FrameCache.h"
 
 #include <charconv>
+#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -86,6 +87,11 @@ Read Load(const fs::path& parent, const std::string& name) {
   const pugi::xml_node root = document.child("gif");
   const pugi::xml_node delays = root.child("delay");
   if (!delays) throw Error("the frame cache {} has no delays", name);
+
+  // A frame file that is gone leaves a delay without its frame.
+  const auto delayCount = static_cast<std::size_t>(std::distance(delays.begin(), delays.end()));
+  if (delayCount != count)
+    throw Error("the frame cache {} has {} frames for {} delays", name, count, delayCount);
 
   Read read;
   read.gif.frames.reserve(count);

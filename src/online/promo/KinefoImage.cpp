@@ -20,12 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr float kLoadingTurnPerSecond = 30;
 
-// What the decoder's thread hands back.
-struct Decoding {
-  std::atomic<bool> done = false;
-  std::optional<Gif> gif;
-};
-
 }  // namespace
 
 void KinefoImage::Describe(Schema<KinefoImage>& schema) {
@@ -185,7 +179,9 @@ Routine KinefoImage::Decode(std::string data, std::shared_ptr<std::optional<Gif>
     }
     *done = true;
   });
-  co_await Until([done] { return done->load(); });
+  // The wait keeps only a pointer: the routine's own frame holds the flag.
+  const std::atomic<bool>* finished = done.get();
+  co_await Until([finished] { return finished->load(); });
   if (m_outputDebugLog && *answer) Log::Info("GIF decoded: {} frames", (*answer)->frames.size());
 }
 
