@@ -1,6 +1,7 @@
 #include "content/Rules.h"
 
 #include "content/TemplateCheck.h"
+#include "content/art/Animations.h"
 #include "content/art/Drawings.h"
 #include "content/characters/Characters.h"
 #include "content/music/Music.h"
@@ -18,6 +19,7 @@ void PlanEverything(Plan& plan) {
   // Pictures.
   PlanCharacters(plan);
   PlanVideos(plan);
+  PlanAnimations(plan);  // Before the drawings, which would take its sources.
   PlanDrawings(plan);
 
   // Charts and lists.

@@ -10,6 +10,7 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/records/SaveData.h"
+#include "menus/freeplay/FreeEntries.h"
 #include "menus/freeplay/SongItem.h"
 
 namespace {
@@ -46,7 +47,7 @@ void FreeListBank::Start() {
 
 void FreeListBank::Rebuild(int songCount) {
   boxs.clear();
-  count_ = songCount;
+  count_ = FreeEntryCount(songCount);
   marker->SetActive(count_ > 0);
   _list->Initialize();
   _list->Center(kFirstCentre);
@@ -55,7 +56,14 @@ void FreeListBank::Rebuild(int songCount) {
 void FreeListBank::OnCentered() {
   const std::optional<int> entry = _list->CenteredEntry();
   const auto box = entry ? boxs.find(*entry) : boxs.end();
-  if (box != boxs.end()) ShowDetails(*box->second->Get<SongItem>().songData);
+  if (box == boxs.end()) return;
+  const SongItem& row = box->second->Get<SongItem>();
+  if (row.isPromo) {
+    ratingtxt->SetText("");
+    scoretxt->SetText("");
+    return;
+  }
+  ShowDetails(*row.songData);
 }
 
 void FreeListBank::ShowDetails(const SongData& song) {

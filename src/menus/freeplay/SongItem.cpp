@@ -8,21 +8,30 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/ui/UIManager.h"
 #include "menus/PanelCalls.h"
+#include "menus/freeplay/FreeEntries.h"
+#include "online/promo/AppIcon.h"
 #include "play/flow/PlayController.h"
 #include "play/flow/SongStart.h"
 
 void SongItem::Describe(Schema<SongItem>& schema) {
+  schema.Field("playBtn", &SongItem::playBtn);
   schema.Field("songNameTxt", &SongItem::songNameTxt);
   schema.Field("peopleImg", &SongItem::peopleImg);
   schema.Field("btnObj", &SongItem::btnObj);
+  schema.Field("promoObj", &SongItem::promoObj);
+  schema.Field("infoObj", &SongItem::infoObj);
+  schema.Field("appIcon", &SongItem::appIcon);
+  schema.Field("adButton", &SongItem::adButton);
   schema.Handler("OnClikPlay", &SongItem::OnClikPlay);
 }
 
 void SongItem::OnEnable() {
+  if (adButton) adButton->SetEnabled(true);
   EventManager<DataEvent>::AddListener(DataEvent::DataRefresh, this, [this] { updateItem(index); });
 }
 
@@ -38,7 +47,18 @@ void SongItem::init(int entry, const std::vector<SongRef>& scrollList) {
 
 void SongItem::updateItem(int entry) {
   index = entry;
-  songData = songDataList.at(entry);
+  const FreeEntry shown = FreeEntryAt(entry, static_cast<int>(songDataList.size()));
+  isPromo = shown.isPromo;
+  promoObj->SetActive(isPromo);
+  infoObj->SetActive(!isPromo);
+  if (isPromo) {
+    promoIndex = shown.promoIndex;
+    appIcon->init(promoIndex - 1);
+    return;
+  }
+  songIndex = shown.songIndex;
+  songData = songDataList.at(songIndex);
+  songid = songData->Id();
 
   std::string name = songData->SongName;
   std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });

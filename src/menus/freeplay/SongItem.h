@@ -2,7 +2,9 @@
 
 #include "foundation/ui/UIScrollItem.h"
 
-// A row of the free-play list: it shows one song, and starts it when tapped.
+class AppIcon;
+
+// A row of the free-play list: it shows one song, and starts it when tapped, or a promotion tile.
 class SongItem : public UIScrollItem {
  public:
   static void Describe(Schema<SongItem>& schema);
@@ -17,7 +19,11 @@ class SongItem : public UIScrollItem {
   // The songs on display, in every row.
   static inline std::vector<SongRef> songDataList;
 
-  SongRef songData;
+  SongRef songData;  // While it is a tile, the last song it showed.
+  int songid = 0;
+  int songIndex = 0;
+  bool isPromo = false;
+  int promoIndex = 1;
   int cirindex = 0;  // The entry that its box last handed to it.
 
  private:
@@ -28,8 +34,13 @@ class SongItem : public UIScrollItem {
 
   static inline Handle<SongItem> starting_;
 
+  Handle<Button> playBtn;
   Handle<Label> songNameTxt;
   Handle<Image> peopleImg;
   Handle<Object> btnObj;  // Holds the marks.
+  Handle<Object> promoObj;
+  Handle<Object> infoObj;
+  Handle<AppIcon> appIcon;
+  Handle<Button> adButton;
   int index = 0;
 };

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "encode/Encode.h"
+#include "engine/io/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/layout/AspectFitter.h"
+#include "foundation/data/DataManager.h"
+#include "online/promo/FrameCache.h"
+#include "online/promo/KinefoImage.h"
+#include "support/LogCapture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+using State = KinefoImage::State;
+
+Picture Plain(int width, int height, std::uint8_t red) {
+  Picture picture(width, height);
+  for (std::size_t at = 0; at < picture.rgba.size(); at += 4) {
+    picture.rgba[at] = red;
+    picture.rgba[at + 3] = 255;
+  }
+  return picture;
+}
+
+// Three frames of a 40 x 20 animation.
+Gif Sample(int loopCount) {
+  return {40,
+          20,
+          loopCount,
+          {{Plain(40, 20, 10), 0.1f}, {Plain(40, 20, 120), 0.25f}, {Plain(40, 20, 240), 0.5f}}};
+}
+
+struct GifView : testing::Test {
+  GifView() {
+    DataManager::promoPath = game.resources / "promo";
+    view->m_rawImage = object.Add<RawImage>();
+    view->m_imgAspectCtrl = object.Add<AspectFitter>();
+  }
+
+  // Runs frames until the view is no longer loading.
+  void Load(std::string bytes, int* results = nullptr) {
+    view->StartRoutine(view->SetGifFromByteCoroutine(std::move(bytes), "com.test.app", true, [results] {
+      if (results) ++*results;
+    }));
+    for (int frame = 0; frame < 2000 && view->nowState == State::Loading; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      game.Frame(0);
+    }
+  }
+  fs::path Cache() const { return DataManager::promoPath / "com.test.app_textures"; }
+  std::vector<float> Delays() const {
+    std::vector<float> delays;
+    for (const auto& frame : view->m_gifTextureList) delays.push_back(frame.m_delaySec);
+    return delays;
+  }
+
+  test::TestWorld game;
+  Object& object = Object::Create("View");
+  Handle<KinefoImage> view = object.Add<KinefoImage>();
+};
+
+TEST_F(GifView, ASecondLoadComesFromTheCacheWithTheSameFramesSizeAndLoops) {
+  Load(encode::EncodeGif(Sample(2)));
+  ASSERT_EQ(view->nowState, State::Playing);
+  EXPECT_EQ(Delays(), (std::vector<float>{0.1f, 0.25f, 0.5f}));
+  EXPECT_FLOAT_EQ(view->m_imgAspectCtrl->ratio, 2);
+  for (const char* file : {"0.png", "1.png", "2.png", "com.test.app.xml"})
+    EXPECT_TRUE(exists(Cache() / file)) << file;
+  EXPECT_FALSE(exists(fs::path(Cache().string() + ".part")));
+
+  // A fresh view, and bytes that are no GIF: the cache alone answers.
+  Object& other = Object::Create("Other");
+  Handle<KinefoImage> fresh = other.Add<KinefoImage>();
+  fresh->m_rawImage = other.Add<RawImage>();
+  fresh->m_imgAspectCtrl = other.Add<AspectFitter>();
+  int results = 0;
+  fresh->StartRoutine(fresh->SetGifFromByteCoroutine("not a gif", "com.test.app", true, [&] { ++results; }));
+  EXPECT_EQ(fresh->nowState, State::Playing);  // In the same step.
+  EXPECT_EQ(results, 1);
+  EXPECT_EQ(fresh->width, 40);
+  EXPECT_EQ(fresh->height, 20);
+  EXPECT_EQ(fresh->loopCount, 2);
+  EXPECT_FLOAT_EQ(fresh->m_imgAspectCtrl->ratio, 2);
+  ASSERT_EQ(fresh->m_gifTextureList.size(), 3u);
+  EXPECT_EQ(fresh->m_gifTextureList[1].m_delaySec, 0.25f);
+  EXPECT_EQ(fresh->m_gifTextureList[2].m_texture2d->Pixels().rgba[0], 240);
+}
+
+TEST_F(GifView, ALoopCountOfTwoStopsOnTheLastFrameAndPlayStartsAgain) {
+  Load(encode::EncodeGif(Sample(2)));
+  std::vector<int> shown;
+  for (int frame = 0; frame < 300; ++frame) {
+    game.Frame(0.01);
+    if (shown.empty() || shown.back() != view->m_gifTextureIndex) shown.push_back(view->m_gifTextureIndex);
+  }
+  EXPECT_EQ(view->nowState, State::Ready);
+  EXPECT_EQ(view->m_rawImage->texture, view->m_gifTextureList[2].m_texture2d);
+  view->Play();
+  EXPECT_EQ(view->nowState, State::Playing);
+  EXPECT_EQ(view->m_rawImage->texture, view->m_gifTextureList[0].m_texture2d);
+}
+
+TEST_F(GifView, ADamagedCacheIsDeletedSoThatTheNextLoadDecodesAgain) {
+  const std::string bytes = encode::EncodeGif(Sample(0));
+  for (const char* damage : {"frame missing", "frame cut short", "delay missing", "delay file broken"}) {
+    fs::remove_all(Cache());
+    Load(bytes);
+    ASSERT_EQ(view->nowState, State::Playing) << damage;
+    const std::string_view what = damage;
+    if (what == "frame missing") fs::remove(Cache() / "2.png");
+    if (what == "frame cut short") ReplaceFile(Cache() / "1.png", ReadFile(Cache() / "1.png").substr(0, 40));
+    if (what == "delay missing") {
+      std::string xml = ReadFile(Cache() / "com.test.app.xml");
+      xml.replace(xml.find("<image1>"), 8, "<imageX>");
+      xml.replace(xml.find("</image1>"), 9, "</imageX>");
+      ReplaceFile(Cache() / "com.test.app.xml", xml);
+    }
+    if (what == "delay file broken") ReplaceFile(Cache() / "com.test.app.xml", "<gif><delay>");
+
+    const test::LogCapture log;
+    Load(bytes);
+    EXPECT_EQ(view->nowState, State::None) << damage;
+    EXPECT_FALSE(exists(Cache())) << damage;
+    EXPECT_THAT(log.Text(), testing::HasSubstr("damaged")) << damage;
+
+    Load(bytes);
+    EXPECT_EQ(view->nowState, State::Playing) << damage;
+    EXPECT_EQ(view->m_gifTextureList.size(), 3u) << damage;
+  }
+}
+
+TEST_F(GifView, AViewHiddenWhileLoadingCanLoadAgain) {
+  const std::string bytes = encode::EncodeGif(Sample(0));
+  view->StartRoutine(view->SetGifFromByteCoroutine(bytes, "com.test.app", true, nullptr));
+  ASSERT_EQ(view->nowState, State::Loading);
+  object.SetActive(false);
+  EXPECT_EQ(view->nowState, State::None);
+  object.SetActive(true);
+  Load(bytes);
+  EXPECT_EQ(view->nowState, State::Playing);
+}
+
+TEST_F(GifView, BadBytesAndASecondLoadChangeNothing) {
+  const test::LogCapture log;
+  Load("GIF89a but not really");
+  EXPECT_EQ(view->nowState, State::None);
+  EXPECT_FALSE(exists(Cache()));
+  EXPECT_THAT(log.Text(), testing::HasSubstr("Gif texture get error."));
+
+  const std::string bytes = encode::EncodeGif(Sample(0));
+  view->StartRoutine(view->SetGifFromByteCoroutine(bytes, "com.test.app", true, nullptr));
+  view->StartRoutine(view->SetGifFromByteCoroutine(bytes, "com.test.app", true, nullptr));
+  EXPECT_THAT(log.Text(), testing::HasSubstr("Already loading."));
+  view->Stop();
+  EXPECT_THAT(log.Text(), testing::HasSubstr("State is not Playing and Pause."));
+  Load("");  // Lets the first load end.
+  EXPECT_EQ(view->nowState, State::Playing);
+}
+
+}  // namespace
