@@ -24,15 +24,17 @@ SampleFullScreenAd::SampleFullScreenAd(SampleFormat format, std::string unitId, 
 void SampleFullScreenAd::Show(std::function<void(double amount, const std::string& type)> reward) {
   // The notifications are set before the showing, and the ad may be let go while it is on the screen.
   const auto told = std::make_shared<AdNotifications>(notifications);
-  if (!CanShowAd() || failsToShow_) {
-    const AdError error = !CanShowAd() ? AdError{1, "The ad has already been shown or destroyed."}
-                                       : AdError{2, "The sample ad is set to fail when it is shown."};
+  const bool showable = CanShowAd();
+  // An ad is used up by its showing, also by one that fails.
+  shown_ = true;
+  if (!showable || failsToShow_) {
+    const AdError error = !showable ? AdError{1, "The ad has already been shown or destroyed."}
+                                    : AdError{2, "The sample ad is set to fail when it is shown."};
     thread_.Report(0, [told, error] {
       if (told->failedToOpen) told->failedToOpen(error);
     });
     return;
   }
-  shown_ = true;
 
   SdkThread& thread = thread_;
   thread_.Later(0, [&thread, told, reward = std::move(reward), format = format_] {
