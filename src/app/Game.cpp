@@ -10,6 +10,7 @@
 #include "engine/io/http/Http.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/ads/DesktopConsent.h"
@@ -32,6 +33,9 @@ Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::ui
   }
   world_.Provide<platform::Device>(std::make_shared<platform::DesktopDevice>(Service<platform::Settings>()));
   world_.Provide<platform::AndroidBridge>(std::make_shared<platform::DesktopBridge>());
+  const auto analytics = std::make_shared<platform::AnalyticsFile>(settings.AnalyticsFile());
+  world_.Provide<platform::AnalyticsService>(std::make_shared<platform::DesktopAnalytics>(analytics));
+  world_.Provide<platform::StatisticsLibrary>(std::make_shared<platform::DesktopStatistics>(analytics));
   ProvideAds(Service<platform::Settings>());
   world_.Provide(std::make_shared<Resources>(settings.resources));
   world_.Provide(std::make_shared<Preferences>(settings.dataDir));
