@@ -15,7 +15,8 @@ namespace platform {
 // The thread on which the desktop's first ad network and its consent service report, as the phone's SDKs do
 // on threads of their own. The main thread decides in each frame what has fallen due and waits while this
 // thread reports it, so that a run repeats exactly and a caller finds each result in the same frame every
-// time; a caller that touches the scene from a report is still caught by the thread sanitizer.
+// time. The wait also hides from the thread sanitizer a caller that touches the scene from a report: such
+// work must still be handed to the main thread.
 class SdkThread : public engine::System {
  public:
   SdkThread();
