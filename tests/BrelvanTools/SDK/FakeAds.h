@@ -18,18 +18,36 @@
 
 namespace fake {
 
-// Hands an SDK's completions and notifications to the game: on the caller's thread, or, when `threaded`, each
-// on a thread of its own that runs beside the frames, as a phone's SDK may.
+// Hands an SDK's completions and notifications to the game: on the caller's thread at once; or, when `held`,
+// once the test releases them; or, when `threaded`, each on a thread of its own that runs beside the frames,
+// as a phone's SDK may.
 class Deliverer {
  public:
   ~Deliverer() { Join(); }
 
   void operator()(std::function<void()> delivery) {
-    if (!threaded) return delivery();
+    if (!threaded && !held) return delivery();
     const std::lock_guard lock(mutex_);
-    threads_.emplace_back(std::move(delivery));
+    if (threaded) {
+      threads_.emplace_back(std::move(delivery));
+    } else {
+      heldBack_.push_back(std::move(delivery));
+    }
   }
-  // Waits for every delivery under way.
+  // Delivers what was held back, and what that brings, on the caller's thread.
+  void Release() {
+    while (true) {
+      std::function<void()> delivery;
+      {
+        const std::lock_guard lock(mutex_);
+        if (heldBack_.empty()) return;
+        delivery = std::move(heldBack_.front());
+        heldBack_.pop_front();
+      }
+      delivery();
+    }
+  }
+  // Waits for every delivery under way on threads.
   void Join() {
     std::vector<std::thread> threads;
     {
@@ -39,11 +57,13 @@ class Deliverer {
     for (std::thread& thread : threads) thread.join();
   }
 
-  bool threaded = false;
+  std::atomic<bool> threaded = false;
+  std::atomic<bool> held = false;
 
  private:
   std::mutex mutex_;
   std::vector<std::thread> threads_;
+  std::deque<std::function<void()>> heldBack_;
 };
 
 // The calls an SDK was asked, in order, from any thread.
@@ -244,6 +264,10 @@ class FakeMobileAds : public platform::MobileAds {
       record->visible = false;
       record->notifications->closed();
     });
+  }
+  void Pay(Kind kind, std::int64_t valueMicros) {
+    const auto record = Last(kind);
+    deliver([record, valueMicros] { record->notifications->paid(valueMicros, "USD"); });
   }
   void FailToOpen(Kind kind) {
     const auto record = Last(kind);

@@ -99,12 +99,6 @@ struct SdkWorld : testing::Test, test::OnlineWorld {
     }
     return done();
   }
-  // Lets queued steps run.
-  void Settle() {
-    JoinSdkThreads();
-    Frame(0);
-    Frame(0);
-  }
 
   test::LogCapture logs;
   std::shared_ptr<Statistics> statistics = std::make_shared<Statistics>();
