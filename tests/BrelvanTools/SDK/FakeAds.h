@@ -101,6 +101,9 @@ struct AdRecord {
   std::atomic<bool> visible = false;
   std::function<void(double, const std::string&)> reward;
   platform::AdNotifications* notifications = nullptr;
+  // What the ad was to tell when it was shown; the SDK keeps them, since the game may let the ad go
+  // meanwhile.
+  std::shared_ptr<platform::AdNotifications> told;
 };
 
 class FakeFullScreenAd : public platform::FullScreenAd {
@@ -112,6 +115,7 @@ class FakeFullScreenAd : public platform::FullScreenAd {
 
   bool CanShowAd() const override { return record_->canShow && !record_->destroyed; }
   void Show(std::function<void(double, const std::string&)> reward) override {
+    record_->told = std::make_shared<platform::AdNotifications>(notifications);
     record_->reward = std::move(reward);
     ++record_->shows;
     record_->visible = true;
@@ -256,22 +260,23 @@ class FakeMobileAds : public platform::MobileAds {
     return last_[kind];
   }
 
-  // The viewer of the last ad of that kind earns the reward, when `rewarded`, and closes it.
+  // These three tell of the last ad of that kind that was shown. The viewer earns the reward, when
+  // `rewarded`, and closes it.
   void Close(Kind kind, bool rewarded) {
     const auto record = Last(kind);
     deliver([record, rewarded] {
       if (rewarded) record->reward(10, "coins");
       record->visible = false;
-      record->notifications->closed();
+      record->told->closed();
     });
   }
   void Pay(Kind kind, std::int64_t valueMicros) {
     const auto record = Last(kind);
-    deliver([record, valueMicros] { record->notifications->paid(valueMicros, "USD"); });
+    deliver([record, valueMicros] { record->told->paid(valueMicros, "USD"); });
   }
   void FailToOpen(Kind kind) {
     const auto record = Last(kind);
-    deliver([record] { record->notifications->failedToOpen({1, "Not now."}); });
+    deliver([record] { record->told->failedToOpen({1, "Not now."}); });
   }
 
   Deliverer deliver;
