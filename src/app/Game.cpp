@@ -10,8 +10,13 @@
 #include "engine/io/http/Http.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/ads/DesktopConsent.h"
+#include "platform/desktop/ads/DesktopMobileAds.h"
+#include "platform/desktop/ads/DesktopPlacementAds.h"
+#include "platform/desktop/ads/SdkThread.h"
 #include "server/ContentServer.h"
 
 namespace app {
@@ -28,6 +33,10 @@ Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::ui
   }
   world_.Provide<platform::Device>(std::make_shared<platform::DesktopDevice>(Service<platform::Settings>()));
   world_.Provide<platform::AndroidBridge>(std::make_shared<platform::DesktopBridge>());
+  const auto analytics = std::make_shared<platform::AnalyticsFile>(settings.AnalyticsFile());
+  world_.Provide<platform::AnalyticsService>(std::make_shared<platform::DesktopAnalytics>(analytics));
+  world_.Provide<platform::StatisticsLibrary>(std::make_shared<platform::DesktopStatistics>(analytics));
+  ProvideAds(Service<platform::Settings>());
   world_.Provide(std::make_shared<Resources>(settings.resources));
   world_.Provide(std::make_shared<Preferences>(settings.dataDir));
   world_.Provide(std::make_shared<Http>());
@@ -38,6 +47,17 @@ Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::ui
 }
 
 Game::~Game() = default;
+
+void Game::ProvideAds(const platform::Settings& settings) {
+  // The first network and its consent service report on a thread of their own, which outlives them both.
+  auto& thread = world_.Provide(std::make_shared<platform::SdkThread>());
+  world_.Provide<platform::MobileAds>(std::make_shared<platform::DesktopMobileAds>(settings, thread));
+  world_.Provide<platform::ConsentInformation>(std::make_shared<platform::DesktopConsent>(settings, thread));
+  // The second reports on the main thread, in its run as a system.
+  auto placements = std::make_shared<platform::DesktopPlacementAds>(settings);
+  world_.Provide<platform::PlacementAds>(placements);
+  world_.Provide(placements);
+}
 
 void Game::RunFrame() {
   if (server_) server_->SetDate(world_.GetClock().Date());

@@ -25,6 +25,8 @@ class Game {
 
  private:
   void LoadFirstScene();
+  // The desktop's stand-ins for the two ad networks and the consent service.
+  void ProvideAds(const platform::Settings& settings);
 
   engine::FolderLock lock_;                        // Outlives the world, which saves as it ends.
   std::unique_ptr<server::ContentServer> server_;  // Null when the settings name another.

@@ -80,6 +80,11 @@ std::string ParseVector(const std::string& text) {
   return text;
 }
 
+std::string ParseAlphabet(const std::string& text) {
+  if (text.size() != 60) throw Error("expected 60 characters, not {}", text.size());
+  return text;
+}
+
 double ParseSeconds(const std::string& text) {
   const std::optional<double> seconds = engine::TryParseDouble(text);
   if (!seconds || *seconds < 0 || *seconds > 60)
@@ -157,6 +162,7 @@ std::span<const Setting> SettingsTable() {
       Row("second-ad-game-id", &Settings::secondAdGameId, ParseNonEmpty),
       Row("display-id-salt", &Settings::displayIdSalt, ParseNonEmpty),
       Row("cipher-vector", &Settings::cipherVector, ParseVector),
+      Row("cipher-key-alphabet", &Settings::cipherKeyAlphabet, ParseAlphabet),
       Row("ad-consent", &Settings::adConsent,
           ParseChoice<platform::SampleConsent>({{"granted", platform::SampleConsent::Granted},
                                                 {"form", platform::SampleConsent::Form},

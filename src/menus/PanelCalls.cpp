@@ -1,9 +1,9 @@
 #include "menus/PanelCalls.h"
 
+#include "BrelvanTools/analytics/OurGameAnalysis.h"
+#include "BrelvanTools/tools/PlatformTool.h"
 #include "foundation/audio/AudioManager.h"
 #include "menus/ports/Ads.h"
-#include "menus/ports/Analytics.h"
-#include "menus/ports/Store.h"
 #include "services/Loom.h"
 
 void PlayInterfaceSound(std::string_view name) {
@@ -22,10 +22,10 @@ void RequestRewardedVideo(Component& owner, const std::string& label, const std:
   });
 }
 
+void SendAnalytics(const std::string& eventName) { BrelvanTools::OurGameAnalysis::Event(eventName); }
+
 void SendAnalytics(const std::string& eventName, const std::string& label, const std::string& value) {
-  if (auto* analytics = World::FindService<Analytics>()) analytics->Send(eventName, label, value);
+  BrelvanTools::OurGameAnalysis::Event(eventName, label, value);
 }
 
-void OpenStorePage() {
-  if (auto* store = World::FindService<Store>()) store->OpenOwnPage();
-}
+void OpenStorePage() { BrelvanTools::PlatformTool::RateForUs(); }

@@ -13,7 +13,10 @@ void PlayInterfaceSound(std::string_view name);
 void RequestRewardedVideo(Component& owner, const std::string& label, const std::string& secondLabel,
                           Action reward);
 
+// An event without a label, and one with a label and a value.
+void SendAnalytics(const std::string& eventName);
 void SendAnalytics(const std::string& eventName, const std::string& label,
                    const std::string& value = "default");
 
+// The game's own page in the store app.
 void OpenStorePage();

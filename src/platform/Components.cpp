@@ -1,8 +1,9 @@
 #include "platform/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "platform/desktop/ads/SampleAdCard.h"
 
 void RegisterPlatformComponents(engine::Registry& registry) {
   // One line for each topic.
-  (void)registry;
+  registry.Add<platform::SampleAdCard>();
 }

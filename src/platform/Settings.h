@@ -77,6 +77,8 @@ struct Settings {
   std::string displayIdSalt = "k7Qm2xVr9LpT4wZc8NbH3sYd";
   // The cipher's vector when none is given; 16 characters.
   std::string cipherVector = "ZUB5-harbour-fox";
+  // What the cipher's random keys are made of; 60 characters.
+  std::string cipherKeyAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz23456789";
 
   // The desktop's stand-ins for the phone's services.
   SampleConsent adConsent = SampleConsent::Granted;

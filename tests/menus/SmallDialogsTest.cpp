@@ -13,15 +13,22 @@
 #include "menus/PanelCalls.h"
 #include "menus/dialogs/RatePanel.h"
 #include "menus/ports/Ads.h"
-#include "menus/ports/Store.h"
+#include "platform/Settings.h"
+#include "platform/desktop/DesktopBridge.h"
 #include "services/Loom.h"
 #include "support/Paths.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct CountingStore : Store {
-  void OpenOwnPage() override { ++opened; }
+// Counts the store pages that the dialogs open.
+struct CountingStore : platform::DesktopBridge {
+  void ViewInApp(const std::string& address, const std::string& package) override {
+    EXPECT_EQ(address, "market://details?id=" + Service<platform::Settings>().applicationId +
+                           "&referrer=refer_from_zub5");
+    EXPECT_EQ(package, "com.android.vending");
+    ++opened;
+  }
   int opened = 0;
 };
 
@@ -36,7 +43,7 @@ struct SmallDialogs : testing::Test {
   SmallDialogs() {
     game.world.Provide(std::make_shared<Resources>(test::ProgramPath("resources")));
     game.world.Provide(std::make_shared<Preferences>(game.resources / "data"));
-    game.world.Provide<Store>(store);
+    game.world.Provide<platform::AndroidBridge>(store);
     app::RegisterComponents(Service<Registry>());
     panels = game.Make(R"({"components": {"Canvas": {}, "UIManager": {}}})").Get<UIManager>();
   }

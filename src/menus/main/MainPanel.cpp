@@ -243,7 +243,7 @@ void MainPanel::onCoinShopBtn() { Open(UIType::COINSHOP, true); }
 
 void MainPanel::onMoreGameBtn() {
   Open(UIType::MOREGAME, true);
-  SendAnalytics("_ShowMoreGamePanel", "", "");
+  SendAnalytics("_ShowMoreGamePanel");
 }
 
 void MainPanel::closs() {
