@@ -1,5 +1,6 @@
 #include "BrelvanTools/SDK/AdController.h"
 
+#include "BrelvanTools/SDK/OurAdsManager.h"
 #include "BrelvanTools/SDK/admob/AdmobManager.h"
 #include "BrelvanTools/SDK/admob/AppOpenAdController.h"
 #include "BrelvanTools/SDK/varno/VarnoAdManager.h"
@@ -96,6 +97,36 @@ void AdController::showVarnoRewardedAd() {
     }
     SendAdEvent("VarnoAdRewardAdShowComplete", msg, msg2);
     if (action) action(success, AdType::VarnoAd);
+  });
+}
+
+void AdController::showOurRewardedAds() {
+  std::string msg, msg2;
+  {
+    const std::lock_guard lock(last_->mutex);
+    msg = last_->EventKey1;
+    msg2 = last_->EventKey2;
+  }
+  SendAdEvent("VarnoAd RewardAd Show Fail", msg, msg2);
+  OurAdsManager::Instance().ShowRewardedAd([last = last_, msg, msg2](bool success) {
+    AdResultCallback action;
+    {
+      const std::lock_guard lock(last->mutex);
+      action = last->actionRewardFun;
+    }
+    if (action) action(success, AdType::OurAd);
+    SendAdEvent(success ? "OurAdsRewardAdShowComplete" : "OurAdsRewardAdShowFail", msg, msg2);
+  });
+}
+
+void AdController::showOurInterstitialAds() {
+  OurAdsManager::Instance().ShowInterstitial([last = last_](bool success) {
+    AdResultCallback action;
+    {
+      const std::lock_guard lock(last->mutex);
+      action = last->actionInterFun;
+    }
+    if (action) action(success, AdType::OurAd);
   });
 }
 

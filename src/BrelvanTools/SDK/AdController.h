@@ -43,6 +43,10 @@ class AdController : public Singleton<AdController> {
   bool IsInterstitialLoaded();
   // The second network's rewarded video, answering the last rewarded request.
   void showVarnoRewardedAd();
+  // No flow of the game calls these two. The maker's house ads answer the last rewarded request, with
+  // analytics events, and the last interstitial request.
+  void showOurRewardedAds();
+  void showOurInterstitialAds();
 
   // Seconds of game time since the last connectivity probe started.
   float passTime = 0;

@@ -159,6 +159,13 @@ TEST_F(AdControllerTest, AnInterstitialRequestAnswersTrueBeforeItReturnsAndShows
   EXPECT_EQ(ads->log.All(), asked);
 }
 
+TEST_F(AdControllerTest, TheHouseInterstitialAnswersTheLastInterstitialRequest) {
+  resources.Write("OurAds/OurAdsManager.json", R"({"components": {"OurAdsManager": {}}})");
+  AdController::Instance()->_ShowInterstitialAd(Note());
+  AdController::Instance()->showOurInterstitialAds();
+  EXPECT_THAT(Answers(), ElementsAre(Answer{true, AdType::Admob}, Answer{false, AdType::OurAd}));
+}
+
 TEST_F(AdControllerTest, TheStartAdIsReadyOnceTheAppOpenAdHasLoaded) {
   EXPECT_FALSE(AdController::Instance()->IsAppOpenCanShow());
   ads->Answer(Kind::AppOpen);
