@@ -40,21 +40,20 @@ void BannerViewController::DefaultLoadAd() {
 
 void BannerViewController::LoadAd() {
   if (!CanRequestAds() || !TermsAccepted() || (_bannerView && !isBannerOrigin)) return;
-  isBannerOrigin = false;
-  DestroyAd();
-  CreateBannerView(AdmobID::bannerId_auto());
-  if (!_bannerView) return;
-  log::Info("Loading banner ad.");
-  _bannerView->LoadAd();
+  Load(false, AdmobID::bannerId_auto(), "Loading banner ad.");
 }
 
 void BannerViewController::LoadAdOrigin() {
   if (!CanRequestAds() || (_bannerView && isBannerOrigin)) return;
-  isBannerOrigin = true;
+  Load(true, AdmobID::bannerId_origin(), "Loading origin banner ad.");
+}
+
+void BannerViewController::Load(bool origin, const std::string& bannerid, std::string_view text) {
+  isBannerOrigin = origin;
   DestroyAd();
-  CreateBannerView(AdmobID::bannerId_origin());
+  CreateBannerView(bannerid);
   if (!_bannerView) return;
-  log::Info("Loading origin banner ad.");
+  log::Info("{}", text);
   _bannerView->LoadAd();
 }
 

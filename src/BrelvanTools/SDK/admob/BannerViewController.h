@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ads/MobileAds.h"
 
@@ -47,6 +48,9 @@ class BannerViewController {
 
  private:
   BannerViewController() = default;
+
+  // Replaces the banner with a new one of that kind, and loads it.
+  void Load(bool origin, const std::string& bannerid, std::string_view text);
 
   std::unique_ptr<platform::BannerView> _bannerView;
 };

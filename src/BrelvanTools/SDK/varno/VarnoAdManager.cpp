@@ -40,18 +40,19 @@ void VarnoAdManager::Init() {
 }
 
 void VarnoAdManager::RequestRewardedAd(const std::string& placement) {
-  platform::PlacementAds* ads = FindPlacementAds();
-  if (!isInit || !ads || isCachingReward || isCacheRewardFinish) return;
-  isCacheRewardFinish = false;
-  isCachingReward = true;
-  ads->Load(placement, *this);
+  Request(placement, isCachingReward, isCacheRewardFinish);
 }
 
 void VarnoAdManager::RequestInterstitial(const std::string& placement) {
+  Request(placement, isCachingInterstitial, isCacheInterstitialFinish);
+}
+
+void VarnoAdManager::Request(const std::string& placement, std::atomic<bool>& caching,
+                             std::atomic<bool>& loaded) {
   platform::PlacementAds* ads = FindPlacementAds();
-  if (!isInit || !ads || isCachingInterstitial || isCacheInterstitialFinish) return;
-  isCacheInterstitialFinish = false;
-  isCachingInterstitial = true;
+  if (!isInit || !ads || caching || loaded) return;
+  loaded = false;
+  caching = true;
   ads->Load(placement, *this);
 }
 
@@ -76,26 +77,14 @@ void VarnoAdManager::ShowRewardedAd(std::function<void(bool)> callback) {
 
 void VarnoAdManager::OnPlacementLoaded(const std::string& placement) {
   log::Info("VarnoAdManager: OnPlacementLoaded placement: {}", placement);
-  if (placement == RewardedAdID) {
-    isCacheRewardFinish = true;
-    isCachingReward = false;
-  } else if (placement == InterstitialID) {
-    isCacheInterstitialFinish = true;
-    isCachingInterstitial = false;
-  }
+  SetFlags(placement, false, true);
 }
 
 void VarnoAdManager::OnPlacementFailedToLoad(const std::string& placement, int error,
                                              const std::string& message) {
   log::Info("VarnoAdManager: OnPlacementFailedToLoad placement: {} error: {} message: {}", placement, error,
             message);
-  if (placement == RewardedAdID) {
-    isCacheRewardFinish = false;
-    isCachingReward = false;
-  } else if (placement == InterstitialID) {
-    isCacheInterstitialFinish = false;
-    isCachingInterstitial = false;
-  }
+  SetFlags(placement, false, false);
 }
 
 // No completion is called, and the video still counts as showing.
@@ -122,13 +111,10 @@ void VarnoAdManager::OnShowComplete(const std::string& placement, platform::Show
     }
     if (reward) reward(true);
   }
+  SetFlags(placement, false, false);
   if (placement == RewardedAdID) {
-    isCacheRewardFinish = false;
-    isCachingReward = false;
     LoadNext(&VarnoAdManager::RequestRewardedAd, placement);
   } else if (placement == InterstitialID) {
-    isCacheInterstitialFinish = false;
-    isCachingInterstitial = false;
     LoadNext(&VarnoAdManager::RequestInterstitial, placement);
   }
   log::Info("VarnoAdManager: OnShowComplete placement: {} state: {}", placement, NameOf(completion));
@@ -142,6 +128,16 @@ void VarnoAdManager::OnInitializationComplete() {
 
 void VarnoAdManager::OnInitializationFailed(int error, const std::string& message) {
   log::Info("VarnoAdManager: OnInitializationFailed error: {} message: {}", error, message);
+}
+
+void VarnoAdManager::SetFlags(const std::string& placement, bool caching, bool loaded) {
+  if (placement == RewardedAdID) {
+    isCachingReward = caching;
+    isCacheRewardFinish = loaded;
+  } else if (placement == InterstitialID) {
+    isCachingInterstitial = caching;
+    isCacheInterstitialFinish = loaded;
+  }
 }
 
 void VarnoAdManager::LoadNext(void (VarnoAdManager::*request)(const std::string&),

@@ -54,6 +54,9 @@ class VarnoAdManager : public Singleton<VarnoAdManager>, public platform::Placem
   std::atomic<bool> isShowingRewardAds = false;
 
  private:
+  void Request(const std::string& placement, std::atomic<bool>& caching, std::atomic<bool>& loaded);
+  // The loading and loaded flags of the rewarded or the interstitial placement.
+  void SetFlags(const std::string& placement, bool caching, bool loaded);
   // The step that asks the SDK for another load, on the main thread.
   void LoadNext(void (VarnoAdManager::*request)(const std::string&), const std::string& placement);
 
