@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/ads/MobileAds.h"
+
+namespace BrelvanTools {
+
+// The first ad network's native overlay of the first-run guide pages: loaded, rendered into the SDK's
+// "medium" template at the bottom of the screen, shown in place of the banner, hidden and destroyed as the
+// player pages through the guide.
+//
+// The SDK may deliver the load result on a thread of its own: the flags are atomic, and a lock guards the
+// held advertisement; no SDK call is made while it is held.
+class NativeOverlayAdController {
+ public:
+  // Created on first use, on the main thread.
+  static NativeOverlayAdController& Instance();
+
+  NativeOverlayAdController(const NativeOverlayAdController&) = delete;
+  NativeOverlayAdController& operator=(const NativeOverlayAdController&) = delete;
+
+  // These are for the main thread.
+  // Nothing while a load runs, or without consent; otherwise replaces the held advertisement with a new one.
+  void LoadAd();
+  void RenderAd();
+  // Renders it first when needed, and hides the banner.
+  void ShowAd();
+  void HideAd();
+  void DestroyAd();
+  // The rendered template's height in pixels; 0 when none is held.
+  float GetNativeOverlayHeight() const;
+
+  // No flow of the game calls these three.
+  bool IsAdRoaded() const { return isAdRoaded; }
+  bool IsAdShowing() const { return isAdShowing; }
+  void LogResponseInfo();
+
+  std::atomic<bool> isRendered = false;
+  // Loaded: the guide pages read it.
+  std::atomic<bool> isAdRoaded = false;
+  std::atomic<bool> isAdShowing = false;
+  std::atomic<bool> isAdLoading = false;
+  // The SDK's template. The SDK's load itself asks for any media shape, with the ad mark in the top right
+  // corner.
+  const std::string Style = "medium";
+
+ private:
+  NativeOverlayAdController() = default;
+
+  void Loaded(std::unique_ptr<platform::NativeOverlayAd> ad, std::optional<platform::AdError> error);
+  std::shared_ptr<platform::NativeOverlayAd> Held() const;
+
+  mutable std::mutex mutex_;
+  std::shared_ptr<platform::NativeOverlayAd> _nativeOverlayAd;
+};
+
+}  // namespace BrelvanTools

@@ -1,0 +1,10 @@
+#include "BrelvanTools/SDK/varno/VarnoAdID.h"
+
+#include "engine/scene/World.h"
+#include "platform/Settings.h"
+
+namespace BrelvanTools {
+
+std::string VarnoAdID::AndroidGameId() { return engine::Service<platform::Settings>().secondAdGameId; }
+
+}  // namespace BrelvanTools
