@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrelvanTools/SDK/admob/AdmobManager.h"
 #include "foundation/ports/OnlineServices.h"
 #include "online/save/GPGSSaveManager.h"
 #include "services/download/DownloadMgr.h"
@@ -13,7 +14,9 @@ class GameOnlineServices : public OnlineServices {
     if (GPGSSaveManager::Instance) GPGSSaveManager::Instance->GPLogin(false);
   }
   void DeliverDownloads() override { DownloadMgr::Instance().Update(); }
-  void ShowBanner() override {}
+  void ShowBanner() override {
+    if (auto* admob = BrelvanTools::AdmobManager::GetInstance()) admob->ShowBanner();
+  }
 };
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #include "menus/PanelCalls.h"
 
+#include "BrelvanTools/SDK/AdController.h"
 #include "BrelvanTools/analytics/OurGameAnalysis.h"
 #include "BrelvanTools/tools/PlatformTool.h"
 #include "foundation/audio/AudioManager.h"
-#include "menus/ports/Ads.h"
 #include "services/Loom.h"
 
 void PlayInterfaceSound(std::string_view name) {
@@ -12,14 +12,17 @@ void PlayInterfaceSound(std::string_view name) {
 
 void RequestRewardedVideo(Component& owner, const std::string& label, const std::string& secondLabel,
                           Action reward) {
-  Ads* ads = World::FindService<Ads>();
+  BrelvanTools::AdController* ads = BrelvanTools::AdController::Instance();
   if (!ads) return;
   const Action rewardOwner = [alive = Handle<Component>(owner), reward] {
     if (alive) reward();
   };
-  ads->ShowRewardedVideo(label, secondLabel, [rewardOwner](bool success) {
-    if (success) Loom::QueueOnMainThread(rewardOwner);
-  });
+  // The second network answers on a thread of its own.
+  ads->_ShowRewardAd(
+      [rewardOwner](bool success, BrelvanTools::AdType) {
+        if (success) Loom::QueueOnMainThread(rewardOwner);
+      },
+      label, secondLabel);
 }
 
 void SendAnalytics(const std::string& eventName) { BrelvanTools::OurGameAnalysis::Event(eventName); }

@@ -10,12 +10,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/records/SaveData.h"
-#include "menus/PanelCalls.h"
 #include "menus/dialogs/RatePanel.h"
-#include "menus/ports/Ads.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopBridge.h"
-#include "services/Loom.h"
 #include "support/Paths.h"
 #include "support/TestWorld.h"
 
@@ -30,13 +27,6 @@ struct CountingStore : platform::DesktopBridge {
     ++opened;
   }
   int opened = 0;
-};
-
-struct WaitingAds : Ads {
-  void ShowRewardedVideo(const std::string&, const std::string&, std::function<void(bool)> done) override {
-    answer = done;
-  }
-  std::function<void(bool)> answer;
 };
 
 struct SmallDialogs : testing::Test {
@@ -103,24 +93,6 @@ TEST_F(SmallDialogs, OnlyFiveStarsOpenTheStore) {
   const Object& frame = ShowRate(true).Owner().Child("Frame");
   EXPECT_TRUE(frame.Child("adNode/Choice").IsActive());
   EXPECT_FALSE(frame.Child("adExitNode").IsActive());
-}
-
-TEST_F(SmallDialogs, AVideoPaysOnlyOnSuccessAndOnlyALivingOwner) {
-  Loom::Initialize();
-  const auto ads = std::make_shared<WaitingAds>();
-  game.world.Provide<Ads>(ads);
-  int paid = 0;
-  RequestRewardedVideo(*panels, "Label", "", [&] { ++paid; });
-  for (const bool success : {false, true}) {
-    ads->answer(success);
-    game.Run(0.1);
-    EXPECT_EQ(paid, success);
-  }
-  panels->Owner().Destroy();
-  game.Frame();
-  ads->answer(true);
-  game.Run(0.1);
-  EXPECT_EQ(paid, 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "BrelvanTools/SDK/admob/BannerViewController.h"
+#include "BrelvanTools/SDK/admob/NativeOverlayAdController.h"
 #include "engine/host/Screen.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Sprite.h"
@@ -13,9 +15,12 @@
 #include "engine/ui/layout/AspectFitter.h"
 #include "foundation/records/SaveData.h"
 #include "menus/PanelCalls.h"
-#include "menus/ports/FirstRunAds.h"
 
 namespace {
+
+BrelvanTools::NativeOverlayAdController& Overlay() {
+  return BrelvanTools::NativeOverlayAdController::Instance();
+}
 
 constexpr float kWidth = 720;
 constexpr float kTabletInches = 7;
@@ -53,16 +58,13 @@ bool GuideADSPanel::CheckIfTablet() {
   return glm::length(screen.size) / screen.dotsPerInch > kTabletInches;
 }
 
-bool GuideADSPanel::IsCanShowNativeOverlayAd() {
-  const auto* ads = World::FindService<FirstRunAds>();
-  return ads && ads->IsOverlayLoaded();
-}
+bool GuideADSPanel::IsCanShowNativeOverlayAd() { return Overlay().isAdRoaded; }
 
-float GuideADSPanel::GetNativeOverlayAdHeight() { return FromPixels(Service<FirstRunAds>().OverlayHeight()); }
+float GuideADSPanel::GetNativeOverlayAdHeight() { return FromPixels(Overlay().GetNativeOverlayHeight()); }
 
-void GuideADSPanel::ShowNativeOverlayAd() { FirstRunAds::Call(&FirstRunAds::ShowOverlay); }
+void GuideADSPanel::ShowNativeOverlayAd() { Overlay().ShowAd(); }
 
-void GuideADSPanel::HideNativeOverlayAd() { FirstRunAds::Call(&FirstRunAds::HideOverlay); }
+void GuideADSPanel::HideNativeOverlayAd() { Overlay().HideAd(); }
 
 void GuideADSPanel::RefreshUI() {
   StopAllRoutines();
@@ -100,7 +102,7 @@ void GuideADSPanel::Update() {
   } else {
     HideNativeOverlayAd();
   }
-  FirstRunAds::Call(&FirstRunAds::HideBanner);
+  BrelvanTools::BannerViewController::Instance().HideBanner();
 }
 
 void GuideADSPanel::MakeRoomForAd(bool showing) {
@@ -143,7 +145,7 @@ void GuideADSPanel::TurnPage(bool byButton) {
   if (index > 0 && index < LastPage()) HideNativeOverlayAd();
   if (index == 1 && !(nativeadLoadFlag && IsCanShowNativeOverlayAd())) {
     nativeadLoadFlag = true;
-    FirstRunAds::Call(&FirstRunAds::LoadOverlay);
+    Overlay().LoadAd();
   }
 }
 
@@ -173,9 +175,9 @@ void GuideADSPanel::CompleEndPage() {
 
 void GuideADSPanel::End() {
   HideNativeOverlayAd();
-  FirstRunAds::Call(&FirstRunAds::DestroyOverlay);
+  Overlay().DestroyAd();
   UIManager::Instance().HidePanel(UIType::GUIDEADS, true);
-  FirstRunAds::Call(&FirstRunAds::ShowBanner);
+  BrelvanTools::BannerViewController::Instance().ShowAd();
   CompleStartEvent();
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "BrelvanTools/SDK/admob/AdmobManager.h"
 #include "engine/scene/Schema.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/records/SaveData.h"
-#include "menus/ports/FirstRunAds.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Settings.h"
 #include "play/flow/SongStart.h"
@@ -31,7 +31,7 @@ void ProtocolPanel::AcceptTouch() {
   EventManager<DataEvent>::PostNotification(DataEvent::DataRefresh, this);
   SaveData::Instance().isAcceptProctolForAd = true;
   DataManager::SaveGameDataToJson();
-  FirstRunAds::Call(&FirstRunAds::Preload);
+  if (auto* admob = BrelvanTools::AdmobManager::GetInstance()) admob->ToAdmobPreloadAds();
   UIManager::Instance().HidePanel(UIType::PROTOCOL, true);
 }
 

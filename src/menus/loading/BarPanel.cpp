@@ -1,21 +1,28 @@
 #include "menus/loading/BarPanel.h"
 
+#include "BrelvanTools/SDK/AdController.h"
+#include "BrelvanTools/SDK/admob/AdmobManager.h"
+#include "BrelvanTools/SDK/admob/AppOpenAdController.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/records/GameStrings.h"
-#include "menus/ports/StartAd.h"
 
 namespace {
 
 constexpr float kStartAdSeconds = 16;
 
-// Without an ad network there is nothing to wait for.
+// Without the ad layer there is nothing to wait for. When the start ad failed to load, a loaded interstitial
+// ends the wait as well.
 bool IsStartAdReady() {
-  const auto* ad = World::FindService<StartAd>();
-  return !ad || ad->IsReady();
+  using namespace BrelvanTools;
+  AdController* ads = AdController::Instance();
+  AdmobManager* admob = AdmobManager::GetInstance();
+  if (!ads || !admob) return true;
+  return ads->IsAppOpenCanShow() ||
+         (AppOpenAdController::Instance().isAppOpenLoadedFailedOnStart && admob->IsLoadInterstitial());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "menus/loading/LoadPanel.h"
 
+#include "BrelvanTools/SDK/admob/AdmobManager.h"
+#include "BrelvanTools/SDK/admob/BannerViewController.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManager.h"
@@ -9,7 +11,6 @@
 #include "foundation/records/SaveData.h"
 #include "foundation/scenes/LoadScene.h"
 #include "menus/PanelCalls.h"
-#include "menus/ports/StartAd.h"
 #include "play/flow/PlayController.h"
 #include "play/flow/SongEvents.h"
 #include "play/flow/SoundManager.h"
@@ -76,7 +77,8 @@ void LoadPanel::LoginGamePanel(SongRef data, Action action) {
   const Action takeRoad = [this, action] { road_ = StartRoutine(LoginBG(action)); };
   if (songData->IsTutorial()) {
     WaitForStartAd(kStartAdShare, [takeRoad](bool) {
-      if (auto* ad = World::FindService<StartAd>()) ad->RequestBannerAfter(1);
+      BrelvanTools::BannerViewController::Instance().SetIsBannerOrigin();
+      if (auto* admob = BrelvanTools::AdmobManager::GetInstance()) admob->DelayRequestBanner(1);
       takeRoad();
     });
   } else if (songData->IsBuiltIn()) {

@@ -1,8 +1,8 @@
 #include "menus/title/StartPanel.h"
 
+#include "BrelvanTools/SDK/admob/AdmobManager.h"
 #include "engine/scene/Schema.h"
 #include "foundation/records/SaveData.h"
-#include "menus/ports/StartAd.h"
 #include "play/flow/PlayController.h"
 #include "services/network/NetworkTool.h"
 
@@ -27,7 +27,7 @@ void StartPanel::LoginMainPanel() {
   WaitForStartAd(kStartAdShare, [this](bool ready) {
     // A song that was started meanwhile has taken the screen.
     if (!Owner().IsActive()) return;
-    if (auto* ad = World::FindService<StartAd>()) ad->RequestBannerAfter(ready ? 1 : 3);
+    if (auto* admob = BrelvanTools::AdmobManager::GetInstance()) admob->DelayRequestBanner(ready ? 1 : 3);
     UIManager::Instance().ShowPanel(UIType::MENU, false);
     UIManager::Instance().HidePanel(UIType::START, false);
   });

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "BrelvanTools/SDK/AdController.h"
 #include "BrelvanTools/SDK/SdkWorld.h"
 
@@ -30,7 +32,10 @@ struct WatchdogTest : sdk_test::SdkWorld {
       Settle();
     }
   }
-  int Probes() const { return static_cast<int>(server.Requests().size()); }
+  // The probes ask for the head of a site; the promotion list is fetched with a get.
+  int Probes() const {
+    return static_cast<int>(std::ranges::count(server.Requests(), "HEAD", &test::ServedRequest::method));
+  }
   static bool Offnet() { return UIManager::Instance().IsActive(UIType::OFFNET); }
   static AdController& Ads() { return *AdController::Instance(); }
 };
