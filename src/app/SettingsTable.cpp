@@ -105,6 +105,11 @@ Setting Row(std::string name, T Settings::*member, Parse parse, std::string valu
   return {std::move(name), kKindOf<T>, set, std::move(valueName), std::move(help)};
 }
 
+Setting SampleAdRow(std::string name, platform::SampleAd Settings::*member, std::string_view ad) {
+  return Row(std::move(name), member, ParseSampleAd, "WORD",
+             fmt::format("How the sample {} behaves: loads, fails-to-load or fails-to-show", ad));
+}
+
 Setting ProbeSiteRow(std::size_t index) {
   const auto set = [=](Settings& settings, const std::string& text) {
     settings.probeSites[index] = ParseAddress(text);
@@ -169,18 +174,18 @@ std::span<const Setting> SettingsTable() {
                                                 {"refused", platform::SampleConsent::Refused},
                                                 {"error", platform::SampleConsent::Error}}),
           "WORD", "The sample consent: granted, form, refused or error"),
-      Row("ad-banner", &Settings::adBanner, ParseSampleAd, "WORD",
-          "How each sample ad behaves: loads, fails-to-load or fails-to-show"),
-      Row("ad-interstitial", &Settings::adInterstitial, ParseSampleAd),
-      Row("ad-rewarded", &Settings::adRewarded, ParseSampleAd),
-      Row("ad-app-open", &Settings::adAppOpen, ParseSampleAd),
-      Row("ad-native", &Settings::adNative, ParseSampleAd),
+      SampleAdRow("ad-banner", &Settings::adBanner, "banner"),
+      SampleAdRow("ad-interstitial", &Settings::adInterstitial, "interstitial"),
+      SampleAdRow("ad-rewarded", &Settings::adRewarded, "rewarded video"),
+      SampleAdRow("ad-app-open", &Settings::adAppOpen, "start ad"),
+      SampleAdRow("ad-native", &Settings::adNative, "native ad"),
       Row("second-ad-start", &Settings::secondAdStart,
           ParseChoice<platform::SampleStart>({{"starts", platform::SampleStart::Starts},
                                               {"unsupported", platform::SampleStart::Unsupported},
-                                              {"fails", platform::SampleStart::Fails}})),
-      Row("second-ad-rewarded", &Settings::secondAdRewarded, ParseSampleAd),
-      Row("second-ad-interstitial", &Settings::secondAdInterstitial, ParseSampleAd),
+                                              {"fails", platform::SampleStart::Fails}}),
+          "WORD", "How the second sample network starts: starts, unsupported or fails"),
+      SampleAdRow("second-ad-rewarded", &Settings::secondAdRewarded, "second network's video"),
+      SampleAdRow("second-ad-interstitial", &Settings::secondAdInterstitial, "second network's interstitial"),
       Row("ad-load-seconds", &Settings::adLoadSeconds, ParseSeconds),
       Row("analytics-file", &Settings::analyticsFile, ParsePath, "FILE",
           "Where analytics events are written"),
