@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/io/Files.h"
 #include "support/Drive.h"
 
 namespace {
@@ -44,6 +46,7 @@ struct Ads : testing::Test {
 struct Fallback {
   std::vector<std::string> flags;
   std::string card;
+  std::string event;
 };
 
 void PrintTo(const Fallback& fallback, std::ostream* out) { *out << fallback.card; }
@@ -55,16 +58,20 @@ TEST_P(AdsFallback, AFailedSongIsRevivedByTheFirstNetworkThatHasAVideo) {
   FailAndAskForVideo();
   Watch(GetParam().card);
   EXPECT_TRUE(Revived()) << game->Log();
+  EXPECT_THAT(engine::ReadFile(game->DataDir() / "analytics.jsonl"),
+              HasSubstr(fmt::format(R"("name":"{}","pair":["ReviveVideo","default"])", GetParam().event)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, AdsFallback,
-                         testing::Values(Fallback{{}, "Interstitial"},
-                                         Fallback{{"--ad-interstitial", "fails-to-load"}, "Rewarded"},
-                                         Fallback{{"--ad-interstitial", "fails-to-load", "--ad-rewarded",
-                                                   "fails-to-load"},
-                                                  "PlacementRewarded"},
-                                         Fallback{{"--ad-consent", "refused"}, "PlacementRewarded"}),
-                         [](const auto& info) { return info.param.card + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Networks, AdsFallback,
+    testing::Values(Fallback{{}, "Interstitial", "AdMobInterRewardAdShowComplete"},
+                    Fallback{{"--ad-interstitial", "fails-to-load"}, "Rewarded", "AdMobRewardAdShowComplete"},
+                    Fallback{{"--ad-interstitial", "fails-to-load", "--ad-rewarded", "fails-to-load"},
+                             "PlacementRewarded",
+                             "VarnoAdRewardAdShowComplete"},
+                    Fallback{
+                        {"--ad-consent", "refused"}, "PlacementRewarded", "VarnoAdRewardAdShowComplete"}),
+    [](const auto& info) { return info.param.card + std::to_string(info.index); });
 
 TEST_F(Ads, WithConsentRefusedTheFirstNetworkIsAskedForNothing) {
   Start({"--ad-consent", "refused"});

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/io/Files.h"
 #include "support/Drive.h"
 
 namespace {
@@ -57,6 +58,8 @@ TEST(FreePlay, ASongPaysTwentyCoinsAndKeepsItsBestOverARestart) {
   EXPECT_THAT(best, testing::Not(HasSubstr("\"SCORE:0\"")));
   EXPECT_EQ(game.Do("status")["errors"], 0) << game.Log();
   game.Finish();
+  EXPECT_THAT(engine::ReadFile(game.DataDir() / "analytics.jsonl"),
+              testing::ContainsRegex(R"("name":"FreeStyle_song_[a-z]+","pair":\["play","default"\])"));
 
   Drive again({.dataDir = game.DataDir()});
   OpenAtFirstSong(again);
