@@ -95,11 +95,11 @@ TEST_F(BottomAds, ANativeAdHasItsHeightOnceRenderedAndNoneOnceDestroyed) {
   ASSERT_NE(native, nullptr);
   EXPECT_EQ(native->TemplateHeightInPixels(), 0);
   native->RenderTemplate("medium");
-  EXPECT_FLOAT_EQ(native->TemplateHeightInPixels(), 400 * PixelsPerCardUnit());
+  EXPECT_FLOAT_EQ(native->TemplateHeightInPixels(), 320 * PixelsPerCardUnit());
   native->Show();
   game.Run(0.05);
   EXPECT_TRUE(Visible(TopCard()));
-  EXPECT_FLOAT_EQ(TopCard()->Height(), 400);
+  EXPECT_FLOAT_EQ(TopCard()->Height(), 320);
   native->Hide();
   game.Run(0.05);
   EXPECT_FALSE(Visible(TopCard()));

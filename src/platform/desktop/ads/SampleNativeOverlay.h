@@ -14,7 +14,7 @@ class SdkThread;
 class SampleNativeOverlay : public NativeOverlayAd {
  public:
   // Units of the 720-wide screen.
-  static constexpr float kHeight = 400;
+  static constexpr float kHeight = 320;
 
   SampleNativeOverlay(std::string unitId, bool failsToShow, SdkThread& thread);
   // Takes its card away.
