@@ -84,6 +84,23 @@ TEST_F(BottomAds, ABannerHidesShowsAndGoesWithItsView) {
   EXPECT_EQ(journal.Lines(), (Lines{"loaded", "impression", "paid 350 USD"}));
 }
 
+// Its listeners may refer to the view, so a banner that is gone must not report its load.
+TEST_F(BottomAds, ABannerDestroyedOrLetGoBeforeItsLoadEndsReportsNothing) {
+  for (const SampleAd behaviour : {SampleAd::Loads, SampleAd::FailsToLoad}) {
+    settings.adBanner = behaviour;
+    std::unique_ptr<BannerView> destroyed = Banner();
+    std::unique_ptr<BannerView> letGo = Banner();
+    destroyed->LoadAd();
+    letGo->LoadAd();
+    game.Run(0.2);
+    destroyed->Destroy();
+    letGo.reset();
+    game.Run(0.6);
+    EXPECT_EQ(journal.Lines(), Lines{});
+    EXPECT_EQ(TopCard(), nullptr);
+  }
+}
+
 TEST_F(BottomAds, ANativeAdHasItsHeightOnceRenderedAndNoneOnceDestroyed) {
   std::unique_ptr<NativeOverlayAd> native;
   Ads().LoadNativeOverlay(settings.adNativeUnit,

@@ -1,5 +1,7 @@
 #include "BrelvanTools/SDK/admob/AppOpenAdController.h"
 
+#include <fmt/chrono.h>
+
 #include "BrelvanTools/SDK/admob/AdmobID.h"
 #include "BrelvanTools/SDK/admob/AdmobManager.h"
 #include "BrelvanTools/SDK/admob/AdmobServices.h"
@@ -12,7 +14,7 @@ namespace log = engine::log;
 
 namespace {
 
-// The two spaces after "with" are the original's.
+// The two spaces after "with" in `loadedNothing` are intended.
 constexpr FullScreenTexts kTexts{
     .destroying = "Destroying app open ad.",
     .loading = "Loading app open ad.",
@@ -66,8 +68,8 @@ void AppOpenAdController::LogResponseInfo() { log::Info("{}", ResponseInfo()); }
 
 bool AppOpenAdController::IsAdAvailable() {
   const Clock::time_point expiry = _expireTime;
-  log::Info("admob open >>>>>>utcnow {} , _expireTime >>>>>>: {}",
-            engine::DateTime::FromUtc(Clock::now()).ToString(), engine::DateTime::FromUtc(expiry).ToString());
+  log::Info("admob open >>>>>>utcnow {:%m/%d/%Y %H:%M:%S} , _expireTime >>>>>>: {}",
+            fmt::gmtime(Clock::to_time_t(Clock::now())), engine::DateTime::FromUtc(expiry).ToString());
   return HoldsAd() && Clock::now() < expiry;
 }
 

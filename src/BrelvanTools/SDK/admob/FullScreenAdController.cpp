@@ -1,6 +1,5 @@
 #include "BrelvanTools/SDK/admob/FullScreenAdController.h"
 
-#include "BrelvanTools/SDK/MainThread.h"
 #include "BrelvanTools/SDK/admob/AdmobServices.h"
 #include "engine/core/Log.h"
 
@@ -9,21 +8,17 @@ namespace BrelvanTools {
 namespace log = engine::log;
 
 bool FullScreenAdController::HoldsShowableAd() const {
-  const auto ad = Held();
+  const auto ad = ad_.Get();
   return ad && ad->CanShowAd();
 }
 
 std::string FullScreenAdController::ResponseInfo() const {
-  const auto ad = Held();
+  const auto ad = ad_.Get();
   return ad ? ad->ResponseInfo() : std::string();
 }
 
 bool FullScreenAdController::DestroyHeld(std::string_view text) {
-  std::shared_ptr<platform::FullScreenAd> ad;
-  {
-    const std::lock_guard lock(mutex_);
-    ad = std::move(ad_);
-  }
+  const auto ad = ad_.Take();
   if (!ad) return false;
   log::Info("{}", text);
   ad->Destroy();
@@ -42,7 +37,7 @@ void FullScreenAdController::Load() {
 }
 
 void FullScreenAdController::Show(std::function<void(double, const std::string&)> reward) {
-  const auto ad = Held();
+  const auto ad = ad_.Get();
   if (!ad || !ad->CanShowAd()) return log::Error("{}", texts.notReady);
   OnShowing();
   isShowing = true;
@@ -85,19 +80,8 @@ void FullScreenAdController::Loaded(std::unique_ptr<platform::FullScreenAd> ad,
     isShowing = false;
     log::Error("{}{}", texts.failedToOpen, openError.message);
   };
-  std::shared_ptr<platform::FullScreenAd> replaced;
-  {
-    const std::lock_guard lock(mutex_);
-    replaced = std::exchange(ad_, std::move(ad));
-  }
-  // Two loads under way at once: the later result wins.
-  if (replaced) OnMainThread([replaced] { replaced->Destroy(); });
+  ad_.Replace(std::move(ad));
   OnHeld();
-}
-
-std::shared_ptr<platform::FullScreenAd> FullScreenAdController::Held() const {
-  const std::lock_guard lock(mutex_);
-  return ad_;
 }
 
 }  // namespace BrelvanTools

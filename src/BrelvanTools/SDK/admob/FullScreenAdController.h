@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "BrelvanTools/SDK/admob/AdNotificationLog.h"
+#include "BrelvanTools/SDK/admob/HeldAd.h"
 #include "platform/ads/MobileAds.h"
 
 namespace BrelvanTools {
@@ -29,8 +30,9 @@ struct FullScreenTexts {
 // the loading and showing flags, the stored completion, the wiring of the ad's notifications and the logging.
 // A format adds its texts, its unit id, the SDK's load call for it and what it does at the steps below.
 //
-// The SDK may deliver load results and notifications on a thread of its own. So the flags are atomic, and one
-// lock guards the held ad and the completion; no SDK call and no completion runs while it is held.
+// The SDK may deliver load results and notifications on a thread of its own. So the flags are atomic, the
+// held ad is guarded by its own lock, and another lock guards the completion, which never runs while it is
+// held.
 class FullScreenAdController {
  public:
   using LoadCall = void (platform::MobileAds::*)(const std::string& unitId,
@@ -39,7 +41,7 @@ class FullScreenAdController {
   FullScreenAdController(const FullScreenAdController&) = delete;
   FullScreenAdController& operator=(const FullScreenAdController&) = delete;
 
-  bool HoldsAd() const { return Held() != nullptr; }
+  bool HoldsAd() const { return ad_.Get() != nullptr; }
   // An ad is held and the SDK says it can be shown.
   bool HoldsShowableAd() const;
   // Empty when no ad is held.
@@ -82,12 +84,11 @@ class FullScreenAdController {
 
  private:
   void Loaded(std::unique_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error);
-  std::shared_ptr<platform::FullScreenAd> Held() const;
 
   std::string (*unitId_)();
   LoadCall load_;
+  HeldAd<platform::FullScreenAd> ad_;
   mutable std::mutex mutex_;
-  std::shared_ptr<platform::FullScreenAd> ad_;
   std::function<void(bool)> completion_;
 };
 

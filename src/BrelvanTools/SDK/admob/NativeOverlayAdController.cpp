@@ -1,6 +1,5 @@
 #include "BrelvanTools/SDK/admob/NativeOverlayAdController.h"
 
-#include "BrelvanTools/SDK/MainThread.h"
 #include "BrelvanTools/SDK/admob/AdNotificationLog.h"
 #include "BrelvanTools/SDK/admob/AdmobID.h"
 #include "BrelvanTools/SDK/admob/AdmobServices.h"
@@ -29,7 +28,7 @@ NativeOverlayAdController& NativeOverlayAdController::Instance() {
 void NativeOverlayAdController::LoadAd() {
   // The other formats ask for consent before they load; so does this one.
   if (isAdLoading || !CanRequestAds()) return;
-  if (Held()) DestroyAd();
+  if (_nativeOverlayAd.Get()) DestroyAd();
   platform::MobileAds* ads = FindMobileAds();
   if (!ads) return;
   log::Info("Loading native overlay ad.");
@@ -40,7 +39,7 @@ void NativeOverlayAdController::LoadAd() {
 }
 
 void NativeOverlayAdController::RenderAd() {
-  const auto ad = Held();
+  const auto ad = _nativeOverlayAd.Get();
   if (!ad) return;
   log::Info("Rendering Native Overlay ad.");
   ad->RenderTemplate(Style);
@@ -50,7 +49,7 @@ void NativeOverlayAdController::RenderAd() {
 
 void NativeOverlayAdController::ShowAd() {
   if (isAdShowing) return;
-  const auto ad = Held();
+  const auto ad = _nativeOverlayAd.Get();
   if (!ad) return log::Info("Showing Native Overlay ad error while ad is null.");
   if (!isRendered) RenderAd();
   log::Info("Showing Native Overlay ad.");
@@ -61,7 +60,7 @@ void NativeOverlayAdController::ShowAd() {
 }
 
 void NativeOverlayAdController::HideAd() {
-  const auto ad = Held();
+  const auto ad = _nativeOverlayAd.Get();
   if (!isAdShowing || !ad || !isRendered) return;
   log::Info("Hiding Native Overlay ad now.");
   ad->Hide();
@@ -71,11 +70,7 @@ void NativeOverlayAdController::HideAd() {
 void NativeOverlayAdController::DestroyAd() {
   isAdRoaded = false;
   isAdShowing = false;
-  std::shared_ptr<platform::NativeOverlayAd> ad;
-  {
-    const std::lock_guard lock(mutex_);
-    ad = std::move(_nativeOverlayAd);
-  }
+  const auto ad = _nativeOverlayAd.Take();
   if (!ad) return;
   log::Info("Destroying Native Overlay ad.");
   if (isRendered) ad->Hide();
@@ -84,12 +79,12 @@ void NativeOverlayAdController::DestroyAd() {
 }
 
 float NativeOverlayAdController::GetNativeOverlayHeight() const {
-  const auto ad = Held();
+  const auto ad = _nativeOverlayAd.Get();
   return ad ? ad->TemplateHeightInPixels() : 0;
 }
 
 void NativeOverlayAdController::LogResponseInfo() {
-  if (const auto ad = Held()) log::Info("{}", ad->ResponseInfo());
+  if (const auto ad = _nativeOverlayAd.Get()) log::Info("{}", ad->ResponseInfo());
 }
 
 void NativeOverlayAdController::Loaded(std::unique_ptr<platform::NativeOverlayAd> ad,
@@ -104,19 +99,9 @@ void NativeOverlayAdController::Loaded(std::unique_ptr<platform::NativeOverlayAd
   isRendered = false;
   // The notifications are set before the advertisement is shared, and never changed after.
   LogNotifications(ad->notifications, kTexts);
-  std::shared_ptr<platform::NativeOverlayAd> replaced;
-  {
-    const std::lock_guard lock(mutex_);
-    replaced = std::exchange(_nativeOverlayAd, std::move(ad));
-  }
+  _nativeOverlayAd.Replace(std::move(ad));
   // Held before it is announced, so that whoever reads the flag finds it.
   isAdRoaded = true;
-  if (replaced) OnMainThread([replaced] { replaced->Destroy(); });
-}
-
-std::shared_ptr<platform::NativeOverlayAd> NativeOverlayAdController::Held() const {
-  const std::lock_guard lock(mutex_);
-  return _nativeOverlayAd;
 }
 
 }  // namespace BrelvanTools

@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 
+#include "BrelvanTools/SDK/admob/HeldAd.h"
 #include "platform/ads/MobileAds.h"
 
 namespace BrelvanTools {
@@ -13,8 +13,8 @@ namespace BrelvanTools {
 // "medium" template at the bottom of the screen, shown in place of the banner, hidden and destroyed as the
 // player pages through the guide.
 //
-// The SDK may deliver the load result on a thread of its own: the flags are atomic, and a lock guards the
-// held advertisement; no SDK call is made while it is held.
+// The SDK may deliver the load result on a thread of its own: the flags are atomic, and the held
+// advertisement is guarded.
 class NativeOverlayAdController {
  public:
   // Created on first use, on the main thread.
@@ -52,10 +52,8 @@ class NativeOverlayAdController {
   NativeOverlayAdController() = default;
 
   void Loaded(std::unique_ptr<platform::NativeOverlayAd> ad, std::optional<platform::AdError> error);
-  std::shared_ptr<platform::NativeOverlayAd> Held() const;
 
-  mutable std::mutex mutex_;
-  std::shared_ptr<platform::NativeOverlayAd> _nativeOverlayAd;
+  HeldAd<platform::NativeOverlayAd> _nativeOverlayAd;
 };
 
 }  // namespace BrelvanTools

@@ -26,17 +26,21 @@ SampleBanner::SampleBanner(std::string unitId, float height, SampleAd behaviour,
 SampleBanner::~SampleBanner() { Destroy(); }
 
 void SampleBanner::LoadAd() {
+  // A banner that is destroyed, or let go, before its load ends hears nothing more: its listeners may hold
+  // on to the view that is gone.
   thread_.Later(loadSeconds_, [&thread = thread_, state = state_, behaviour = behaviour_, loaded = loaded,
                                failedToLoad = failedToLoad, told = notifications] {
+    if (state->destroyed) return;
     if (behaviour == SampleAd::FailsToLoad) {
-      thread.Report(0, [failedToLoad] {
-        if (failedToLoad) failedToLoad({3, "No fill: the sample banner is set to fail to load."});
+      thread.Report(0, [state, failedToLoad] {
+        if (failedToLoad && !state->destroyed)
+          failedToLoad({3, "No fill: the sample banner is set to fail to load."});
       });
       return;
     }
     state->loaded = true;
-    thread.Report(0, [loaded] {
-      if (loaded) loaded();
+    thread.Report(0, [state, loaded] {
+      if (loaded && !state->destroyed) loaded();
     });
     if (!state->hidden) state->card.Show(told, behaviour == SampleAd::FailsToShow);
   });
@@ -52,7 +56,10 @@ void SampleBanner::Hide() {
   state_->card.Hide();
 }
 
-void SampleBanner::Destroy() { state_->card.Destroy(); }
+void SampleBanner::Destroy() {
+  state_->destroyed = true;
+  state_->card.Destroy();
+}
 
 float SampleBanner::HeightInPixels() const { return state_->card.Height() * PixelsPerCardUnit(); }
 

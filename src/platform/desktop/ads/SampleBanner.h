@@ -37,6 +37,7 @@ class SampleBanner : public BannerView {
     BottomCard card;
     std::atomic<bool> hidden = false;
     std::atomic<bool> loaded = false;
+    std::atomic<bool> destroyed = false;
   };
   std::shared_ptr<State> state_;
 };
