@@ -178,7 +178,10 @@ void AppIcon::RefreshBanner() {
     auto& description = info.Get<Label>();
     description.SetText(curApp->description);
     if (!touchAreaLinked_) {
-      parent.Child("touchArea").Get<Button>().onClick.AddListener([this] { LinkToAppStore(); });
+      // The touch area can outlive the tile.
+      parent.Child("touchArea").Get<Button>().onClick.AddListener([tile = Handle<AppIcon>(this)] {
+        if (tile) tile->LinkToAppStore();
+      });
       touchAreaLinked_ = true;
     }
     const float wide = description.PreferredSize(std::numeric_limits<float>::infinity()).x;

@@ -58,9 +58,9 @@ Routine KinefoImage::SetGifFromByteCoroutine(std::string data, std::string name,
   const fs::path parent = DataManager::promoPath;
   const fs::path folder = frame_cache::FolderOf(parent, name);
   if (exists(folder)) {
+    frame_cache::Read cached;
     try {
-      frame_cache::Read cached = frame_cache::Load(parent, name);
-      TakeFrames(std::move(cached.gif), cached.hasSize);
+      cached = frame_cache::Load(parent, name);
     } catch (const std::exception& failure) {
       // So that the next load decodes the GIF again.
       Log::Error("The frame cache of {} is damaged, and is deleted: {}", name, failure.what());
@@ -69,27 +69,11 @@ Routine KinefoImage::SetGifFromByteCoroutine(std::string data, std::string name,
       Clear();
       co_return;
     }
+    if (!Take(std::move(cached.gif), cached.hasSize)) co_return;
     Finish(autoPlay, result);
     co_return;
   }
-
-  auto decoding = std::make_shared<std::optional<Gif>>();
-  co_await Decode(std::move(data), decoding);
-  if (load != load_) co_return;
-  if (!*decoding) {
-    Log::Error("Gif texture get error.");
-    nowState = State::None;
-    co_return;
-  }
-  try {
-    frame_cache::Write(parent, name, **decoding);
-    TakeFrames(std::move(**decoding), true);
-  } catch (const std::exception& failure) {
-    Log::Error("The frame cache of {} cannot be written: {}", name, failure.what());
-    Clear();
-    co_return;
-  }
-  Finish(autoPlay, result);
+  co_await DecodeAndTake(std::move(data), load, name, autoPlay, std::move(result));
 }
 
 void KinefoImage::SetGif(std::string data, std::string name, bool autoPlay, Action result) {
@@ -135,23 +119,7 @@ Routine KinefoImage::SetGifFromUrlCoroutine(std::string url, bool autoPlay, Acti
 
   Clear();
   nowState = State::Loading;
-  const int decodeLoad = ++load_;
-  auto decoding = std::make_shared<std::optional<Gif>>();
-  co_await Decode(std::move(body), decoding);
-  if (decodeLoad != load_) co_return;
-  if (!*decoding) {
-    Log::Error("Gif texture get error.");
-    nowState = State::None;
-    co_return;
-  }
-  try {
-    TakeFrames(std::move(**decoding), true);
-  } catch (const std::exception& failure) {
-    Log::Error("{}", failure.what());
-    Clear();
-    co_return;
-  }
-  Finish(autoPlay, result);
+  co_await DecodeAndTake(std::move(body), ++load_, std::nullopt, autoPlay, std::move(result));
 }
 
 void KinefoImage::SetGifFromUrl(std::string url, bool autoPlay, Action result) {
@@ -167,6 +135,40 @@ bool KinefoImage::BeginLoad() {
   nowState = State::Loading;
   ++load_;
   return true;
+}
+
+Routine KinefoImage::DecodeAndTake(std::string data, int load, std::optional<std::string> cacheName,
+                                   bool autoPlay, Action result) {
+  auto decoding = std::make_shared<std::optional<Gif>>();
+  co_await Decode(std::move(data), decoding);
+  if (load != load_) co_return;
+  if (!*decoding) {
+    Log::Error("Gif texture get error.");
+    nowState = State::None;
+    co_return;
+  }
+  if (cacheName) {
+    try {
+      frame_cache::Write(DataManager::promoPath, *cacheName, **decoding);
+    } catch (const std::exception& failure) {
+      Log::Error("The frame cache of {} cannot be written: {}", *cacheName, failure.what());
+      Clear();
+      co_return;
+    }
+  }
+  if (!Take(std::move(**decoding), true)) co_return;
+  Finish(autoPlay, result);
+}
+
+bool KinefoImage::Take(Gif gif, bool withSize) {
+  try {
+    TakeFrames(std::move(gif), withSize);
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
+    Clear();
+    return false;
+  }
 }
 
 Routine KinefoImage::Decode(std::string data, std::shared_ptr<std::optional<Gif>> answer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,12 @@ class KinefoImage : public Component {
   bool BeginLoad();
   // Decodes on another thread; an empty answer for bytes that are no GIF.
   Routine Decode(std::string data, std::shared_ptr<std::optional<Gif>> answer);
+  // Decodes and takes the frames of a load that is still `load`, keeping them in the frame cache under
+  // `cacheName` when there is one.
+  Routine DecodeAndTake(std::string data, int load, std::optional<std::string> cacheName, bool autoPlay,
+                        Action result);
+  // False, after a log line and with the view cleared, when the frames cannot be taken.
+  bool Take(Gif gif, bool withSize);
   void TakeFrames(Gif gif, bool withSize);
   void Finish(bool autoPlay, const Action& result);
   void Show(int frame);

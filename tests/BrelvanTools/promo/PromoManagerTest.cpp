@@ -58,6 +58,7 @@ TEST_F(Promotion, AnEmptyListHandsOutZeroAndFetchesNothing) {
   const test::LogCapture log;
   PromoManager& manager = Start(0);
   EXPECT_EQ(manager.GetAppIndex(), 0);
+  EXPECT_THAT(log.Text(), testing::HasSubstr("这里还没解析完就返回了"));
   bool reported = false;
   manager.DownloadAppData(0, [&](bool, bool, bool) { reported = true; });
   Settle();

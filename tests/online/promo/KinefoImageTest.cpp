@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "encode/Encode.h"
@@ -94,16 +95,39 @@ TEST_F(GifView, ASecondLoadComesFromTheCacheWithTheSameFramesSizeAndLoops) {
 
 TEST_F(GifView, ALoopCountOfTwoStopsOnTheLastFrameAndPlayStartsAgain) {
   Load(encode::EncodeGif(Sample(2)));
-  std::vector<int> shown;
-  for (int frame = 0; frame < 300; ++frame) {
-    game.Frame(0.01);
-    if (shown.empty() || shown.back() != view->m_gifTextureIndex) shown.push_back(view->m_gifTextureIndex);
-  }
+  const auto shownFrames = [this](int frames) {
+    std::vector<std::size_t> shown;
+    for (int frame = 0; frame < frames; ++frame) {
+      game.Frame(0.01);
+      const auto& list = view->m_gifTextureList;
+      const auto at =
+          std::ranges::find(list, view->m_rawImage->texture, &KinefoImage::GifTexture::m_texture2d);
+      const auto index = static_cast<std::size_t>(at - list.begin());
+      if (shown.empty() || shown.back() != index) shown.push_back(index);
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownFrames(300), (std::vector<std::size_t>{0, 1, 2, 0, 1, 2}));
   EXPECT_EQ(view->nowState, State::Ready);
-  EXPECT_EQ(view->m_rawImage->texture, view->m_gifTextureList[2].m_texture2d);
   view->Play();
   EXPECT_EQ(view->nowState, State::Playing);
   EXPECT_EQ(view->m_rawImage->texture, view->m_gifTextureList[0].m_texture2d);
+
+  // Without a loop count it goes round for good.
+  view->loopCount = 0;
+  EXPECT_GT(shownFrames(400).size(), 6u);
+  EXPECT_EQ(view->nowState, State::Playing);
+}
+
+TEST_F(GifView, AViewThatCannotShowACachedAnimationLeavesTheCache) {
+  Load(encode::EncodeGif(Sample(0)));
+  ASSERT_TRUE(exists(Cache()));
+  Object& other = Object::Create("NoAspect");
+  Handle<KinefoImage> bare = other.Add<KinefoImage>();
+  bare->m_rawImage = other.Add<RawImage>();
+  bare->StartRoutine(bare->SetGifFromByteCoroutine("not a gif", "com.test.app", true, nullptr));
+  EXPECT_EQ(bare->nowState, State::None);
+  EXPECT_TRUE(exists(Cache() / "0.png"));
 }
 
 TEST_F(GifView, ADamagedCacheIsDeletedSoThatTheNextLoadDecodesAgain) {
