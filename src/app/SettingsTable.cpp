@@ -81,7 +81,8 @@ std::string ParseVector(const std::string& text) {
 }
 
 std::string ParseAlphabet(const std::string& text) {
-  if (text.size() != 60) throw Error("expected 60 characters, not {}", text.size());
+  if (text.size() != 60 || !std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7F; }))
+    throw Error("expected 60 printable ASCII characters");
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <regex>
 #include <thread>
 
+#include "BrelvanTools/tools/Utf16.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
@@ -24,7 +25,7 @@ const std::thread::id kMainThread = std::this_thread::get_id();
 
 // What the class keeps for the whole run, made when it is first used.
 struct AnalysisState {
-  const std::regex invalidCharsRegex{"[^a-zA-Z0-9_]"};
+  const std::wregex invalidCharsRegex{L"[^a-zA-Z0-9_]"};
   std::atomic<bool> isAnalyticsReady = false;
   // Serialises the read-add-write of the running sums, and the save after it.
   std::mutex locker;
@@ -105,7 +106,11 @@ void OurGameAnalysis::AdOnpaidEvent(const std::string& currencyCode, std::int64_
 
 std::string OurGameAnalysis::ReplaceSpecialCharactersOptimized(std::string_view input) {
   if (input.empty()) return "_";
-  return std::regex_replace(std::string(input), State().invalidCharsRegex, "_");
+  // Matched by character, as the service counts them, not by byte, so that the name keeps its length.
+  const std::u16string units = Utf16Of(input);
+  const std::wstring replaced =
+      std::regex_replace(std::wstring(units.begin(), units.end()), State().invalidCharsRegex, L"_");
+  return Utf8Of(std::u16string(replaced.begin(), replaced.end()));
 }
 
 void OurGameAnalysis::SendToPlatform(const std::string& eventName, const std::optional<std::string>& key,
