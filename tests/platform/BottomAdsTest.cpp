@@ -31,6 +31,18 @@ struct BottomAds : test::SampleAdWorld {
     return banner;
   }
 
+  // Loads one and waits for it.
+  std::unique_ptr<NativeOverlayAd> LoadNative() {
+    std::unique_ptr<NativeOverlayAd> native;
+    Ads().LoadNativeOverlay(settings.adNativeUnit,
+                            [&](std::unique_ptr<NativeOverlayAd> ad, std::optional<AdError>) {
+                              Listen(ad->notifications);
+                              native = std::move(ad);
+                            });
+    game.Run(0.6);
+    return native;
+  }
+
   static bool Visible(const SampleAdCard* card) {
     return card && card->Owner().Get<engine::CanvasGroup>().Alpha() > 0;
   }
@@ -102,13 +114,7 @@ TEST_F(BottomAds, ABannerDestroyedOrLetGoBeforeItsLoadEndsReportsNothing) {
 }
 
 TEST_F(BottomAds, ANativeAdHasItsHeightOnceRenderedAndNoneOnceDestroyed) {
-  std::unique_ptr<NativeOverlayAd> native;
-  Ads().LoadNativeOverlay(settings.adNativeUnit,
-                          [&](std::unique_ptr<NativeOverlayAd> ad, std::optional<AdError>) {
-                            Listen(ad->notifications);
-                            native = std::move(ad);
-                          });
-  game.Run(0.6);
+  std::unique_ptr<NativeOverlayAd> native = LoadNative();
   ASSERT_NE(native, nullptr);
   EXPECT_EQ(native->TemplateHeightInPixels(), 0);
   native->RenderTemplate("medium");
@@ -129,13 +135,7 @@ TEST_F(BottomAds, ANativeAdHasItsHeightOnceRenderedAndNoneOnceDestroyed) {
 
 TEST_F(BottomAds, ANativeAdSetToFailReportsItWhenShownAndStaysOffTheScreen) {
   settings.adNative = SampleAd::FailsToShow;
-  std::unique_ptr<NativeOverlayAd> native;
-  Ads().LoadNativeOverlay(settings.adNativeUnit,
-                          [&](std::unique_ptr<NativeOverlayAd> ad, std::optional<AdError>) {
-                            Listen(ad->notifications);
-                            native = std::move(ad);
-                          });
-  game.Run(0.6);
+  std::unique_ptr<NativeOverlayAd> native = LoadNative();
   native->Show();
   game.Run(0.05);
   EXPECT_EQ(TopCard(), nullptr);
