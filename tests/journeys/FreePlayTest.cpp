@@ -75,4 +75,19 @@ TEST(FreePlay, ATapWithoutANetworkOnlyOpensTheOfflineDialog) {
   EXPECT_EQ(game.Do("status")["panels"].Dump(), R"(["MainPanel","OffNetPanel"])");
 }
 
+TEST(FreePlay, TheListAndTheMoreGamesPageShowTheMakersOtherApps) {
+  Drive game;
+  OpenAtFirstSong(game);
+  game.Do("step 2");
+  // The list's tile takes whichever app is next in turn.
+  EXPECT_THAT(game.Do("tree UICanvas/MainPanel/Views/FreeModel/Songs").Dump(),
+              testing::ContainsRegex("Tidepool Friends|Kite Harbour|Lantern Deep"));
+  game.Do("press MainPanel::onMoreGameBtn");
+  game.Do("step 2");
+  const std::string page = game.Do("tree UICanvas/MoreGamePanel").Dump();
+  for (const char* app : {"Tidepool Friends", "Kite Harbour", "Lantern Deep"})
+    EXPECT_THAT(page, HasSubstr(app));
+  EXPECT_EQ(game.Do("status")["errors"], 0) << game.Log();
+}
+
 }  // namespace
