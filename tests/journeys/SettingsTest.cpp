@@ -132,4 +132,50 @@ TEST_F(Settings, TheTutorialReplayedAfterAVisitToTheChaptersEndsOnTheTitle) {
   EXPECT_EQ(status["panels"], Json(Json::Array{"MenuPanel"}));
 }
 
+struct Box {
+  double left, top, width, height;
+  bool Overlaps(const Box& other) const {
+    return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
+           other.top < top + height;
+  }
+};
+
+Box BoxOf(Drive& game, const std::string& path) {
+  const Json rect = game.Do("tree " + path)["tree"]["rect"];
+  return {rect[0].Number(), rect[1].Number(), rect[2].Number(), rect[3].Number()};
+}
+
+struct ScreenShape : testing::TestWithParam<std::pair<int, int>> {};
+
+// The settings and skins buttons sit in the title's top corners, on the screen and clear of the mode buttons.
+TEST_P(ScreenShape, TheTitleOpensTheSettingsFromACornerClearOfTheModes) {
+  const auto [width, height] = GetParam();
+  Drive game({.flags = {"--size", fmt::format("{}x{}", width, height)}});
+  for (const char* key : {"isAcceptProctol", "isAcceptProctolForAd", "GuideADSPanel"}) {
+    game.Do(std::string("pref ") + key + " 1");
+  }
+  game.Do("until UICanvas/MenuPanel 17");
+  game.Do("step 1");
+  const std::string front = "UICanvas/MenuPanel/Front/";
+  const Box settings = BoxOf(game, front + "Settings"), skins = BoxOf(game, front + "Skins");
+  for (const Box& corner : {settings, skins}) {
+    EXPECT_GE(corner.left, 0);
+    EXPECT_GE(corner.top, 0);
+    EXPECT_LE(corner.left + corner.width, width);
+    EXPECT_LT(corner.top + corner.height, height / 8.0);
+    for (const char* mode : {"Modes/Story", "Modes/FreePlay", "Modes/Chapters"}) {
+      EXPECT_FALSE(corner.Overlaps(BoxOf(game, front + mode))) << mode;
+    }
+  }
+  EXPECT_FALSE(settings.Overlaps(skins));
+
+  // A finger reaches it.
+  game.Do("press MenuPanel::Settingpanel");
+  game.Do("until UICanvas/SettingPanel 1");
+  EXPECT_EQ(game.Do("status")["errors"], 0) << game.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, ScreenShape,
+                         testing::Values(std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}));
+
 }  // namespace

@@ -11,10 +11,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/events/EventManager.h"
 #include "foundation/records/GameManager.h"
 #include "foundation/records/SaveData.h"
 #include "menus/settings/CalibratePanel.h"
 #include "menus/settings/SettingPanel.h"
+#include "online/save/GPGSSaveManager.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "support/Paths.h"
 #include "support/TempDir.h"
@@ -226,6 +228,23 @@ TEST_F(Settings, ATapLeavesTheGreenMarkWhereTheLineIsForASecond) {
   EXPECT_EQ(green.Get<CanvasGroup>().Alpha(), 1);
   Run(0.55);
   EXPECT_EQ(green.Get<CanvasGroup>().Alpha(), 0);
+}
+
+TEST_F(Settings, WhileHiddenItFollowsTheBannerAndTheAccount) {
+  SettingPanel& panel = Setting();
+  panel.oncloss();
+  const RectTransform& rows = panel.Owner().Child("Body").Get<RectTransform>();
+  const Object& account = panel.Owner().Child("Body/Sheet/Frame/Rows/gplogin");
+  for (const auto& [event, bottom] : {std::pair{GameEvent::BannerShow, 240}, {GameEvent::BannerHide, 140}}) {
+    EventManager<GameEvent>::PostNotification(event, nullptr);
+    EXPECT_EQ(rows.OffsetMin().y, bottom);
+  }
+  for (const bool signedIn : {false, true}) {
+    GPGSSaveManager::Instance->GoogleLoginSuccess = signedIn;
+    EventManager<DataEvent>::PostNotification(DataEvent::DataRefresh, nullptr);
+    EXPECT_EQ(account.Child("done").IsActiveSelf(), signedIn);
+    EXPECT_EQ(account.Child("btn").IsActiveSelf(), !signedIn);
+  }
 }
 
 }  // namespace
