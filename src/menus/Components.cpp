@@ -22,6 +22,8 @@
 #include "menus/loading/LoadPanel.h"
 #include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
+#include "menus/settings/CalibratePanel.h"
+#include "menus/settings/SettingPanel.h"
 #include "menus/title/MenuPanel.h"
 #include "menus/title/StartPanel.h"
 #include "menus/weekmap/MapMove.h"
@@ -51,4 +53,5 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<TutorialPanel>();
   registry.Add<MapMove>();
   registry.Add<ScaleByTwoFinger>();
+  registry.Add<SettingPanel, CalibratePanel>();
 }

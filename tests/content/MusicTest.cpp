@@ -139,5 +139,28 @@ TEST_F(MusicTest, ALoopRingsOnIntoItsStartAndAlwaysGivesTheSameBytes) {
   EXPECT_TRUE(EncodeOgg(track) == EncodeOgg(Render(score).Mixed()));
 }
 
+// The calibration line falls from 200 to -200 in 2 s at an even pace, so it crosses the middle 1 s into each
+// fall; the panel restarts the sound every fourth fall, and the sound loops in between. Its one tick must
+// start there, as the game decodes it, and its loop must last exactly one fall.
+TEST_F(MusicTest, TheCalibrationTickComesAsTheFallingLineCrossesTheMiddle) {
+  constexpr double kFall = 2, kMiddle = 1;
+  const test::TempDir dir;
+  const Score score = ReadScore(job, job.ReadJson("resources/Sounds/soundTest.score.json"));
+  dir.Write("soundTest.ogg", EncodeOgg(Render(score).Mixed()));
+  const auto samples = std::make_shared<Resources>(dir.Path())->Load<AudioClip>("soundTest")->Decoded();
+  ASSERT_EQ(samples->FrameCount(), FramesIn(kFall));
+  while (std::ssize(samples->Ready()) < 2 * samples->FrameCount()) std::this_thread::yield();
+  const Track tick(samples->Ready().begin(), samples->Ready().end());
+
+  EXPECT_NEAR(OnsetNear(tick, kMiddle), kMiddle, 0.003);
+  // Nothing else is heard that a player could tap to: the loop is near silent a little before the tick, and
+  // from the start of the fall until then.
+  const double body = PowerOf(tick, kMiddle + 0.005, 0.03);
+  for (double time = 0; time < kMiddle - 0.02; time += 0.01) {
+    EXPECT_LT(PowerOf(tick, time, 0.01), body / 1000) << time;
+  }
+  EXPECT_LT(PowerOf(tick, kFall - 0.3, 0.3), body / 100);
+}
+
 }  // namespace
 }  // namespace content
