@@ -22,6 +22,7 @@
 #include "menus/loading/LoadPanel.h"
 #include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
+#include "menus/results/GameOverPanelUI.h"
 #include "menus/title/MenuPanel.h"
 #include "menus/title/StartPanel.h"
 #include "menus/weekmap/MapMove.h"
@@ -49,6 +50,7 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<GuideADSPanel>();
   registry.Add<ProtocolPanel>();
   registry.Add<TutorialPanel>();
+  registry.Add<GameOverPanelUI>();
   registry.Add<MapMove>();
   registry.Add<ScaleByTwoFinger>();
 }
