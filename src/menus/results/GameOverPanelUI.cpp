@@ -1,6 +1,7 @@
 #include "menus/results/GameOverPanelUI.h"
 
-#include <array>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "BrelvanTools/SDK/admob/AdmobManager.h"
@@ -153,7 +154,10 @@ void GameOverPanelUI::ShowText(const GameDataUI& result) {
   CountUp(*Gold_txt, result.Gold_num);
   GameManager::Instance().CurCoin = result.Gold_num;
   SaveData::Instance().coin += result.Gold_num;
-  Song_txt->SetText(result.Songname);
+  // In capitals, as the song rows have it.
+  std::string name = result.Songname;
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  Song_txt->SetText(name);
 
   const bool gold = result.Gold_num > 0;
   Get_Gold->SetActive(gold);
