@@ -7,6 +7,7 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/records/GameManager.h"
 #include "foundation/records/SaveData.h"
@@ -92,8 +93,8 @@ TEST_F(ResultsPanel, CountsRiseToTheResultAndTheGoldIsPaidOnce) {
   GameOverPanelUI& panel = ShowResult(30);
   EXPECT_EQ(SaveData::Instance().coin, 130);
   EXPECT_EQ(GameManager::Instance().CurCoin, 30);
-  EXPECT_EQ(Text(panel, "bg/TopBG/Song_txt"), "tune5");
-  EXPECT_EQ(Text(panel, "bg/Top/Coins/Count"), "130");
+  EXPECT_EQ(Text(panel, "bg/TopBG/Song_txt"), "TUNE5");
+  EXPECT_EQ(Text(panel, "Top/Coins/Count"), "130");
 
   game.Run(0.5);
   const int halfway = std::stoi(Text(panel, "bg/TopBG/Score_txt"));
@@ -201,6 +202,40 @@ TEST_F(ResultsPanel, SuggestsLockedSongsFirstAndOffersTheSongAfterThisOne) {
   EXPECT_EQ(GameManager::Instance().nextSong->SongID, "6");
   EXPECT_TRUE(Shown(panel, "bg/Next_Btn/icon")) << "song 6 is locked";
   EXPECT_EQ(SongItem::songDataList.size(), 0u) << "the free-play list is left alone";
+}
+
+TEST_F(ResultsPanel, AVideoThatDoesNotComePaysNothingAndThePointerGoesOn) {
+  SaveData::Instance().coin = 0;
+  GameOverPanelUI& panel = ShowResult(30);
+  game.Run(0.3);
+  panel.onGetCoinBtn_x3();
+  const float pausedAt = PointerX(panel);
+  const Button& button = panel.Owner().Child("bg/MoveXGold/GetCoin").Get<Button>();
+  EXPECT_FALSE(button.IsInteractable());
+  game.Run(0.9);
+  EXPECT_FLOAT_EQ(PointerX(panel), pausedAt);
+  game.Run(0.3);
+  EXPECT_NE(PointerX(panel), pausedAt);
+  EXPECT_FALSE(button.IsInteractable());
+  game.Run(1);
+  EXPECT_TRUE(button.IsInteractable());
+  EXPECT_EQ(SaveData::Instance().coin, 30);
+  EXPECT_FALSE(panel.isGetCoinSuccess);
+}
+
+TEST_F(ResultsPanel, AnOpenNextSongStartsAndALockedOneWaitsForAVideo) {
+  GameOverPanelUI& panel = ShowResult(30);
+  const Button& button = panel.Owner().Child("bg/Next_Btn").Get<Button>();
+  panel.onNextBtn();  // Song 6 is locked.
+  EXPECT_EQ(GameManager::Song().SongID, "5");
+  EXPECT_FALSE(button.IsInteractable());
+  game.Run(2.1);
+  EXPECT_TRUE(button.IsInteractable());
+
+  SaveData::Instance().songInfo["6"].isUnlock = true;
+  panel.onNextBtn();
+  EXPECT_EQ(GameManager::Song().SongID, "6");
+  EXPECT_TRUE(SaveData::Instance().songInfo["6"].isPlay);
 }
 
 TEST(SuggestionWindows, KeepFiveOfEachKindFromTheCurrentSongOn) {
