@@ -75,6 +75,4 @@ class GameOverPanelUI : public UIBase {
   Handle<Object> BGImg;
   Handle<Button> adButton_Next;
   Handle<Button> adButton_coin;
-
-  bool hasGold_ = false;
 };
