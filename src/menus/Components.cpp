@@ -22,6 +22,7 @@
 #include "menus/loading/LoadPanel.h"
 #include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
+#include "menus/results/GameOverPanelUI.h"
 #include "menus/settings/CalibratePanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/title/MenuPanel.h"
@@ -51,6 +52,7 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<GuideADSPanel>();
   registry.Add<ProtocolPanel>();
   registry.Add<TutorialPanel>();
+  registry.Add<GameOverPanelUI>();
   registry.Add<MapMove>();
   registry.Add<ScaleByTwoFinger>();
   registry.Add<SettingPanel, CalibratePanel>();

@@ -24,4 +24,8 @@ class GameManager {
   Handle<Object> bgaskObj;
   // The reward box has not been opened yet today.
   bool isOpenGameToday = false;
+  // The results panel is up, so the end-of-song interstitial waits for it.
+  bool isShowInter_GameOver = false;
+  // The coins of the last result.
+  int CurCoin = 0;
 };

@@ -47,6 +47,7 @@ void SongItem::init(int entry, const std::vector<SongRef>& scrollList) {
 
 void SongItem::updateItem(int entry) {
   index = entry;
+  if (ownSong_) return Draw(ownSong_);
   const FreeEntry shown = FreeEntryAt(entry, static_cast<int>(songDataList.size()));
   isPromo = shown.isPromo;
   promoObj->SetActive(isPromo);
@@ -57,7 +58,19 @@ void SongItem::updateItem(int entry) {
     return;
   }
   songIndex = shown.songIndex;
-  songData = songDataList.at(songIndex);
+  Draw(songDataList.at(songIndex));
+}
+
+void SongItem::ShowSong(SongRef song) {
+  ownSong_ = std::move(song);
+  isPromo = false;
+  promoObj->SetActive(false);
+  infoObj->SetActive(true);
+  Draw(ownSong_);
+}
+
+void SongItem::Draw(SongRef song) {
+  songData = std::move(song);
   songid = songData->Id();
 
   std::string name = songData->SongName;

@@ -11,6 +11,8 @@ class SongItem : public UIScrollItem {
 
   void init(int entry, const std::vector<SongRef>& scrollList) override;
   void updateItem(int entry) override;
+  // Shows this one song from now on, whatever the shared list holds: for rows outside the list.
+  void ShowSong(SongRef song);
   void refreshUI();
   // Does nothing while another tap's song is starting.
   void OnClikPlay();
@@ -31,6 +33,7 @@ class SongItem : public UIScrollItem {
   void OnDisable() override;
 
   Routine Begin(SongRef song);
+  void Draw(SongRef song);
 
   static inline Handle<SongItem> starting_;
 
@@ -43,4 +46,5 @@ class SongItem : public UIScrollItem {
   Handle<AppIcon> appIcon;
   Handle<Button> adButton;
   int index = 0;
+  SongRef ownSong_;  // Set by ShowSong.
 };

@@ -11,6 +11,7 @@
 #include "foundation/records/SaveData.h"
 #include "foundation/scenes/LoadScene.h"
 #include "menus/PanelCalls.h"
+#include "menus/results/GameOverPanelUI.h"
 #include "play/flow/PlayController.h"
 #include "play/flow/SongEvents.h"
 #include "play/flow/SoundManager.h"
@@ -65,6 +66,8 @@ void LoadPanel::OnEnable() {
 void LoadPanel::LoginGamePanel(SongRef data, Action action) {
   BeginMove();
   songData = std::move(data);
+  // The results panel replays the song last started.
+  GameOverPanelUI::SongData = songData;
   GameManager::DiffGame(*songData);
   backReveal_ = After(kBackButtonSeconds, [this] { backObj->SetActive(true); });
 
