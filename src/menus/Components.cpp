@@ -22,6 +22,10 @@
 #include "menus/loading/LoadPanel.h"
 #include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
+#include "menus/rewards/CheckInPanel.h"
+#include "menus/rewards/CoinShopPanel.h"
+#include "menus/rewards/RewardItem.h"
+#include "menus/rewards/RewardPanel.h"
 #include "menus/title/MenuPanel.h"
 #include "menus/title/StartPanel.h"
 #include "menus/weekmap/MapMove.h"
@@ -49,6 +53,7 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<GuideADSPanel>();
   registry.Add<ProtocolPanel>();
   registry.Add<TutorialPanel>();
+  registry.Add<CheckInPanel, RewardItem, RewardPanel, CoinShopPanel>();
   registry.Add<MapMove>();
   registry.Add<ScaleByTwoFinger>();
 }
