@@ -23,6 +23,10 @@
 #include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
 #include "menus/results/GameOverPanelUI.h"
+#include "menus/rewards/CheckInPanel.h"
+#include "menus/rewards/CoinShopPanel.h"
+#include "menus/rewards/RewardItem.h"
+#include "menus/rewards/RewardPanel.h"
 #include "menus/settings/CalibratePanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/title/MenuPanel.h"
@@ -53,6 +57,7 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<ProtocolPanel>();
   registry.Add<TutorialPanel>();
   registry.Add<GameOverPanelUI>();
+  registry.Add<CheckInPanel, RewardItem, RewardPanel, CoinShopPanel>();
   registry.Add<MapMove>();
   registry.Add<ScaleByTwoFinger>();
   registry.Add<SettingPanel, CalibratePanel>();

@@ -13,11 +13,15 @@ constexpr int kRowHeight = 128;
 // The centred row, in the driver's screen.
 constexpr int kCentreY = 884;
 
-// Opens the list, which centres its third song, and drags the first to the centre.
+// Opens the list, which centres its third song, and drags the first to the centre. The first two check-in
+// songs have been claimed, so that the day stays on the first and the check-in does not open over the list.
 void OpenAtFirstSong(Drive& game) {
-  for (const char* command : {"pref isAcceptProctol 1", "pref isRate 1", "pref GuideADSPanel 1",
-                              "until UICanvas/MenuPanel", "step 1", "press MenuPanel::IntoFree",
-                              "until UICanvas/MainPanel", "step 2", "pointer 0 down 360 700"}) {
+  for (const char* command :
+       {"pref isAcceptProctol 1", "pref isRate 1", "pref GuideADSPanel 1", "pref OnlineDay 1",
+        "pref songInfo_Count 2", R"(pref songInfo_key0 '"1146"')", R"(pref songInfo_key1 '"1147"')",
+        "pref songInfo_1146_isFreeUnlock 1", "pref songInfo_1147_isFreeUnlock 1", "until UICanvas/MenuPanel",
+        "step 1", "press MenuPanel::IntoFree", "until UICanvas/MainPanel", "step 2",
+        "pointer 0 down 360 700"}) {
     game.Do(command);
   }
   for (int y = 700; y <= 700 + 2 * kRowHeight; y += 16) {

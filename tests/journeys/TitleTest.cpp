@@ -38,7 +38,11 @@ TEST_F(SecondRun, ANewDayMovesTheCheckInOn) {
 }
 
 TEST_F(SecondRun, OfTwoQuickTapsOnlyTheFirstEntersItsMode) {
-  game.Do("until UICanvas/MenuPanel 17");
+  // Today's check-in song has been claimed, so that the check-in does not open over the main screen.
+  for (const char* command : {"pref songInfo_Count 1", R"(pref songInfo_key0 '"1146"')",
+                              "pref songInfo_1146_isFreeUnlock 1", "until UICanvas/MenuPanel 17"}) {
+    game.Do(command);
+  }
   game.Do("step 0.1");
   const std::string buttons = game.Do("tree UICanvas/MenuPanel/Front/Modes").Dump();
   game.Do("press MenuPanel::IntoFree");
