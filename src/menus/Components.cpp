@@ -22,6 +22,9 @@
 #include "menus/loading/LoadPanel.h"
 #include "menus/loading/LoadingPanel.h"
 #include "menus/main/MainPanel.h"
+#include "menus/skins/SkinItem.h"
+#include "menus/skins/SkinPanel.h"
+#include "menus/skins/skinexplain.h"
 #include "menus/title/MenuPanel.h"
 #include "menus/title/StartPanel.h"
 #include "menus/weekmap/MapMove.h"
@@ -49,6 +52,7 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<GuideADSPanel>();
   registry.Add<ProtocolPanel>();
   registry.Add<TutorialPanel>();
+  registry.Add<SkinPanel, SkinItem, skinexplain>();
   registry.Add<MapMove>();
   registry.Add<ScaleByTwoFinger>();
 }
