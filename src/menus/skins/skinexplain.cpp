@@ -42,8 +42,9 @@ void skinexplain::Describe(Schema<skinexplain>& schema) {
 
 void skinexplain::Awake() { instance = this; }
 
+// Named like a template's handler, so that the driver can find the button.
 void skinexplain::Start() {
-  euqbtn->onClick.AddListener([this] { CallSkinItemMethod(); });
+  euqbtn->onClick.Add({[this] { CallSkinItemMethod(); }, "skinexplain::CallSkinItemMethod"});
 }
 
 void skinexplain::OnDisable() {
