@@ -15,6 +15,7 @@ namespace {
 using namespace engine;
 
 constexpr float kPictureDensity = 1.5f;
+constexpr float kSkinIconDensity = 1;
 constexpr const char* kSkies[] = {"violet", "sea", "neon", "green"};
 
 // A state that is given as a text plays what the state of that name plays.
@@ -68,10 +69,25 @@ void WriteStills(Job& job, const Figure& figure, std::initializer_list<const cha
   sheet.Write(job, InResources(name));
 }
 
+// The picture of a skin on the skins screen: the whole figure at rest, in the frame that its kind has,
+// untrimmed so that every skin of a kind lines up.
+void WriteSkinIcon(Job& job, const Json& character, const Json& kind, const std::string& name) {
+  const std::string picture = "skin-" + kind.String();
+  if (!job.Exists(fmt::format("rigs/pictures/{}.svg", picture)))
+    kind.Fail("expected \"bf\", \"gf\" or \"pet\"");
+  const Figure figure(job, character, picture);
+  const Path stem = InResources(fmt::format("UIPanel/SkinPanel/skin/{}/{}", kind.String(), name));
+  job.Write(stem.string() + ".png", EncodePng(figure.Draw(figure.PoseOf("rest"), kSkinIconDensity)));
+  job.WriteJson(
+      stem.string() + ".sheet.json",
+      Json::Object{{"density", kSkinIconDensity}, {"sprites", Json::Array{Json::Object{{"name", name}}}}});
+}
+
 void WriteCharacter(Job& job, const Source& source) {
   const Json character = ReadCharacter(job, source.path);
   WriteAnimated(job, Figure(job, character, "stage"), StageLayers(character), source.stem, "_sprite",
                 character["density"].Float(), character["size"].Float());
+  if (const Json* kind = character.Find("skin")) WriteSkinIcon(job, character, *kind, source.Name());
   if (!character["pictures"].Bool()) return;
 
   const std::string name = source.Name();
