@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "engine/io/BundleWriter.h"
 #include "engine/io/Files.h"
 #include "support/Drive.h"
 #include "support/LoopbackServer.h"
@@ -20,13 +19,6 @@ const std::string kRedFox = kSkinRoot + "bf/red_stuffs";
 const std::string kCrewPet = kSkinRoot + "pet/minicrewmate";
 const std::string kStage = "/ZUB/ZUB5/scene5_stilts";
 const std::string kMusic = "/ZUB/ZUB5/scene5_oolong_music";
-
-// A skin bundle as the stage reads it: one controller, named after the bundle.
-std::string SkinBundle(const std::string& name) {
-  const test::TempDir folder;
-  engine::WriteBundle(folder / name, {{name + "_sprite.anim.json", R"({"layers": []})"}});
-  return engine::ReadFile(folder / name);
-}
 
 // The controller of the first object of that name in a tree's dump; empty without one.
 std::string ControllerOf(const std::string& tree, const std::string& name) {
@@ -104,13 +96,15 @@ struct Skins : testing::Test {
 };
 
 TEST_F(Skins, ASkinOfWeekOneIsFetchedEquippedAndWornInFreePlay) {
-  server.Serve(kRedFox, {SkinBundle("red_stuffs")});
+  server.Serve(kRedFox, {Built(kRedFox)});
   Select("bf8");
   EXPECT_THAT(Bar(), HasSubstr("Port Light"));
   EXPECT_THAT(Bar(), HasSubstr(R"("sprite":"shirt")"));
   const long fetched = Requests(kRedFox);
   EXPECT_GE(fetched, 1);
   EXPECT_TRUE(exists(game.DataDir() / "abBundle2/red_stuffs"));
+  EXPECT_THAT(engine::ReadFile(game.DataDir() / "analytics.jsonl"),
+              HasSubstr(R"("name":"Skin_bf/red_stuffs","pair":["AssestBundle","downloadSuccess"])"));
   Equip();
   EXPECT_EQ(game.Do("pref Skin_BF_id")["value"], 8);
   EXPECT_THAT(Bar(), HasSubstr(R"("sprite":"tick")"));
@@ -124,7 +118,7 @@ TEST_F(Skins, ASkinOfWeekOneIsFetchedEquippedAndWornInFreePlay) {
 }
 
 TEST_F(Skins, APetIsOfferedForAVideoThatIsSavedAtOnceAndThenWorn) {
-  server.Serve(kCrewPet, {SkinBundle("minicrewmate")});
+  server.Serve(kCrewPet, {Built(kCrewPet)});
   Select("pet2");
   Equip();
   game.Do("step 3.2");
@@ -140,7 +134,7 @@ TEST_F(Skins, APetIsOfferedForAVideoThatIsSavedAtOnceAndThenWorn) {
 }
 
 TEST_F(Skins, ALockedPetOffersNoVideo) {
-  server.Serve(kSkinRoot + "pet/dog", {SkinBundle("dog")});
+  server.Serve(kSkinRoot + "pet/dog", {Built(kSkinRoot + "pet/dog")});
   Select("pet0");
   EXPECT_THAT(Bar(), HasSubstr(R"("sprite":"lock")"));
   Equip();
@@ -151,7 +145,7 @@ TEST_F(Skins, ALockedPetOffersNoVideo) {
 }
 
 TEST_F(Skins, ASelectionOfflineStopsTheSpinnerAndALaterOneTriesAgain) {
-  server.Serve(kRedFox, {SkinBundle("red_stuffs")});
+  server.Serve(kRedFox, {Built(kRedFox)});
   game.Do("net off");
   Select("bf8");
   EXPECT_FALSE(Spins());
@@ -162,7 +156,7 @@ TEST_F(Skins, ASelectionOfflineStopsTheSpinnerAndALaterOneTriesAgain) {
 }
 
 TEST_F(Skins, ClosingTheScreenDuringTheNetworkCheckLetsALaterSelectionTryAgain) {
-  server.Serve(kRedFox, {SkinBundle("red_stuffs")});
+  server.Serve(kRedFox, {Built(kRedFox)});
   Select("bf8", 0.5);
   game.Do("press SkinPanel::oncloss");
   game.Do("step 3");

@@ -11,5 +11,6 @@ class SkinPanel : public UIBase {
   void oncloss();
 
  private:
+  void OnEnable() override;
   void OnDisable() override;
 };
