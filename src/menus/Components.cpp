@@ -29,6 +29,9 @@
 #include "menus/rewards/RewardPanel.h"
 #include "menus/settings/CalibratePanel.h"
 #include "menus/settings/SettingPanel.h"
+#include "menus/skins/SkinItem.h"
+#include "menus/skins/SkinPanel.h"
+#include "menus/skins/skinexplain.h"
 #include "menus/title/MenuPanel.h"
 #include "menus/title/StartPanel.h"
 #include "menus/weekmap/MapMove.h"
@@ -58,6 +61,7 @@ void RegisterMenusComponents(engine::Registry& registry) {
   registry.Add<TutorialPanel>();
   registry.Add<GameOverPanelUI>();
   registry.Add<CheckInPanel, RewardItem, RewardPanel, CoinShopPanel>();
+  registry.Add<SkinPanel, SkinItem, skinexplain>();
   registry.Add<MapMove>();
   registry.Add<ScaleByTwoFinger>();
   registry.Add<SettingPanel, CalibratePanel>();

@@ -2,6 +2,7 @@
 
 #include "engine/io/Bundle.h"
 #include "engine/io/Resources.h"
+#include "engine/motion/animator/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "platform/Settings.h"
 
@@ -58,7 +59,29 @@ bool DataManager::IsABPackageGood(const std::filesystem::path& abPath) {
   return false;
 }
 
-bool DataManager::checkSkinAssest(std::string_view skinname) { return Exists(abBundlePath / skinname); }
+bool DataManager::checkSkinAssest(std::string_view skinname) {
+  const std::filesystem::path path = abBundlePath / skinname;
+  if (!Exists(path)) return false;
+  const std::string controller = std::string(skinname) + "_sprite";
+  std::string fault = FindFault(path);
+  if (fault.empty()) {
+    try {
+      // A file of its own, so that the bundles the stage holds open stay open.
+      const Ref<Bundle> bundle = Bundle::Open(path);
+      if (!bundle->Find<AnimatorController>(controller))
+        fault = fmt::format("{} has no {}", path.string(), controller);
+      bundle->Close();
+    } catch (const Error& failure) {
+      fault = failure.what();
+    }
+  }
+  if (fault.empty()) return true;
+  // Deleted, so that the next selection fetches it again.
+  Log::Warning("the skin bundle is damaged: {}", fault);
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  return false;
+}
 
 void DataManager::ABLoadAssets(const SongData& data) {
   if (Ref<Bundle> stage = OpenBundle(data.StageName())) ABDic[data.StageName()] = stage;

@@ -33,6 +33,7 @@ class DataManager {
   // Whether both of a song's bundle files are good. Testing closes every open bundle, and deletes a bad file.
   static bool checkSongAssest(const SongData& data);
   static bool IsABPackageGood(const std::filesystem::path& abPath);
+  // Whether the skin's bundle is whole and holds its controller. A damaged one is deleted.
   static bool checkSkinAssest(std::string_view skinname);
 
   // Opens and registers those of the song's two bundles that can be opened.

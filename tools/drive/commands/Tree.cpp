@@ -1,6 +1,9 @@
 #include "drive/Commands.h"
 #include "engine/host/Screen.h"
+#include "engine/motion/animator/Animator.h"
+#include "engine/motion/animator/AnimatorController.h"
 #include "engine/render/Roles.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 
 namespace drive {
@@ -42,6 +45,10 @@ Json Describe(const Object& object) {
     node.Set("color", Json::Array{color.r, color.g, color.b, color.a});
   }
   if (std::optional<Json> rect = DescribeRect(object)) node.Set("rect", std::move(*rect));
+  if (const auto* picture = object.Find<SpriteHolder>(); picture && picture->GetSprite())
+    node.Set("sprite", picture->GetSprite()->Name());
+  if (const auto* animator = object.Find<Animator>(); animator && animator->Controller())
+    node.Set("controller", animator->Controller()->Name());
   node.Set("children", DescribeActive(object.Children()));
   return node;
 }
