@@ -158,7 +158,9 @@ TEST_F(AdmobManagerTest, RequestingTheBannerPostsBannerShowAtOnceOnceTheTermsAre
   // The screen is 720 pixels wide at two pixels a unit.
   EXPECT_EQ(ads->log.Count("CreateBanner " + settings.adBannerUnit + " 360x50"), 1);
   ads->banner->notifications->paid(1000, "USD");
-  EXPECT_THAT(logs.Text(), HasSubstr("Loading banner ad.\nBanner view paid 1000 USD."));
+  // Other start-up lines, such as the promotion list's, may fall between the two.
+  EXPECT_THAT(logs.Text(),
+              testing::ContainsRegex("Loading banner ad\\.\n(.*\n)*Banner view paid 1000 USD\\."));
   EXPECT_FALSE(BannerViewController::Instance().isBannerShow);
 }
 
