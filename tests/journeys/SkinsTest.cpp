@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "engine/io/Files.h"
 #include "support/Drive.h"
 #include "support/LoopbackServer.h"
 #include "support/Paths.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -33,29 +30,6 @@ std::string ControllerOf(const std::string& tree, const std::string& name) {
 }
 
 std::string Built(const std::string& path) { return engine::ReadFile(test::ProgramPath("server") + path); }
-
-// The built resources, with a way into the skins screen on the title, where the finished game has a button
-// of its own.
-struct Resources {
-  Resources() {
-    // Links rather than copies, for speed.
-    const std::filesystem::path built = std::filesystem::absolute(test::ProgramPath("resources"));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(built)) {
-      const auto place = folder / relative(entry.path(), built);
-      entry.is_directory() ? void(create_directories(place)) : create_symlink(entry.path(), place);
-    }
-    const auto title = folder / "UIPanel/MenuPanel/prefab/MenuPanel.json";
-    std::string text = engine::ReadFile(title);
-    remove(title);
-    const std::string entry = R"({ "name": "SkinsEntry", "include": "Kit/RoundButton", "components": {
-        "RectTransform": { "anchor": "top-left", "at": [70, -70], "size": 92 },
-        "Button": { "onClick": "MenuPanel::Skinpanel" } } },
-    )";
-    text.insert(text.find(R"({ "name": "BannerMask")"), entry);
-    std::ofstream(title) << text;
-  }
-  test::TempDir folder;
-};
 
 // A player who has cleared week 1, before the skins screen, with a server that the test can watch.
 struct Skins : testing::Test {
@@ -91,8 +65,7 @@ struct Skins : testing::Test {
   }
 
   test::LoopbackServer server;
-  Resources resources;
-  Drive game{{.flags = {"--server", server.Url(), "--resources", resources.folder.Path().string()}}};
+  Drive game{{.flags = {"--server", server.Url()}}};
 };
 
 TEST_F(Skins, ASkinOfWeekOneIsFetchedEquippedAndWornInFreePlay) {
