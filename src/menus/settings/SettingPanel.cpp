@@ -86,30 +86,27 @@ void SettingPanel::MakeRoomForBanner(float bottom) const {
   settingScrollTs->SetOffsetMin({settingScrollTs->OffsetMin().x, bottom});
 }
 
-void SettingPanel::onMusicBtn() {
+bool SettingPanel::Flip(std::string_view row, bool& on) const {
   PlayInterfaceSound(MusicName::scrollMenu);
-  bool& on = SaveData::Instance().musicSwitch;
   on = !on;
-  ShowSwitch("music", on);
-  WithAudio(on ? &AudioManager::PlayBGM : &AudioManager::StopBGM);
+  ShowSwitch(row, on);
+  return on;
+}
+
+void SettingPanel::onMusicBtn() {
+  WithAudio(Flip("music", SaveData::Instance().musicSwitch) ? &AudioManager::PlayBGM
+                                                            : &AudioManager::StopBGM);
   DataManager::SaveGameDataToJson();
 }
 
 void SettingPanel::onSoundBtn() {
-  PlayInterfaceSound(MusicName::scrollMenu);
-  bool& on = SaveData::Instance().soundSwitch;
-  on = !on;
-  ShowSwitch("sound", on);
+  Flip("sound", SaveData::Instance().soundSwitch);
   DataManager::SaveGameDataToJson();
 }
 
 void SettingPanel::onVibrateBtn() {
-  PlayInterfaceSound(MusicName::scrollMenu);
-  bool& on = SaveData::Instance().vibrateSwitch;
-  on = !on;
-  ShowSwitch("vibration", on);
   // So that the player feels what was turned on.
-  if (on) Utility::Vibrate(kVibrateMs);
+  if (Flip("vibration", SaveData::Instance().vibrateSwitch)) Utility::Vibrate(kVibrateMs);
   DataManager::SaveGameDataToJson();
 }
 

@@ -25,6 +25,8 @@ class SettingPanel : public UIBase {
 
   // Shows the "on" face of a switch's row exactly when it is on.
   void ShowSwitch(std::string_view row, bool on) const;
+  // Turns a switch over and shows its new face; answers whether it is now on.
+  bool Flip(std::string_view row, bool& on) const;
   void ShowSignIn() const;
   void MakeRoomForBanner(float bottom) const;
 
