@@ -18,8 +18,7 @@ void CheckInPanel::Awake() {
 }
 
 void CheckInPanel::showTimeTxt() {
-  const int today = kFirstCheckInSong - 1 + SaveData::Instance().CheckInOnlineday;
-  Timetext->Owner().SetActive(IsCheckInSongClaimed(SaveData::Instance(), today));
+  Timetext->Owner().SetActive(PlayController::IsCheckInClaimed(SaveData::Instance().CheckInOnlineday));
 }
 
 // The game scene counts down to midnight; this only shows its count.

@@ -6,10 +6,14 @@
 
 #include "foundation/records/SaveData.h"
 
+namespace {
+
 bool IsCheckInSongClaimed(const SaveData& state, int songid) {
   const auto song = state.songInfo.find(std::to_string(songid));
   return song != state.songInfo.end() && song->second.isUnFreelock;
 }
+
+}  // namespace
 
 CheckInRowMarks MarksOfCheckInRow(const SaveData& state, int songid, int NeedOnlineDay) {
   const bool claimed = IsCheckInSongClaimed(state, songid);

@@ -15,8 +15,6 @@ struct CheckInRowMarks {
 // The first check-in song, which every player can claim from the first day.
 inline constexpr int kFirstCheckInSong = 1146;
 
-bool IsCheckInSongClaimed(const SaveData& state, int songid);
-
 // A row may be claimed once its day has come and the song before it has been claimed.
 CheckInRowMarks MarksOfCheckInRow(const SaveData& state, int songid, int NeedOnlineDay);
 
