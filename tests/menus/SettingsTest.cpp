@@ -149,6 +149,8 @@ TEST_F(Settings, TheLineCrossesTheMiddleAtTheTickAndEveryFourthFallRestartsTheSo
     EXPECT_NEAR(LineY(panel), 100, 2) << fall;
     Run(0.5);
     EXPECT_NEAR(LineY(panel), 0, 2) << "at the tick, one second into fall " << fall;
+    // The tick of the test sound falls one second into its loop.
+    EXPECT_NEAR(Sound(MusicName::soundTest)->Time(), 1, 0.011) << fall;
     Run(1);
     const bool blue = fall == 4;
     EXPECT_EQ(line.GetColor(), blue ? Color(0, 0, 1, 1) : kWhite) << fall;
