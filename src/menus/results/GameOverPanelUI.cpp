@@ -138,20 +138,20 @@ void GameOverPanelUI::initGameOver() {
   Again_txt = find("bg/Again_Btn/Again_txt");
 }
 
-void GameOverPanelUI::CountUp(Label& label, int to) {
+void GameOverPanelUI::CountUp(Label& label, int from, int to) {
   tween::Between(
-      label, static_cast<float>(StartValue), static_cast<float>(to), kCountSeconds,
+      label, static_cast<float>(from), static_cast<float>(to), kCountSeconds,
       [shown = Handle<Label>(label)](float value) { shown->SetText(std::to_string(std::lround(value))); });
 }
 
 void GameOverPanelUI::ShowText(const GameDataUI& result) {
   initGameOver();
-  CountUp(*Sick_txt, static_cast<int>(result.Sick_num));
-  CountUp(*Good_txt, result.Good_num);
-  CountUp(*Bad_txt, result.Bad_num);
-  CountUp(*Shit_txt, result.Shit_num);
-  CountUp(*Score_txt, result.Score_num);
-  CountUp(*Gold_txt, result.Gold_num);
+  CountUp(*Sick_txt, StartValue, static_cast<int>(result.Sick_num));
+  CountUp(*Good_txt, StartValue, result.Good_num);
+  CountUp(*Bad_txt, StartValue, result.Bad_num);
+  CountUp(*Shit_txt, StartValue, result.Shit_num);
+  CountUp(*Score_txt, StartValue, result.Score_num);
+  CountUp(*Gold_txt, StartValue, result.Gold_num);
   GameManager::Instance().CurCoin = result.Gold_num;
   SaveData::Instance().coin += result.Gold_num;
   // In capitals, as the song rows have it.
@@ -307,9 +307,7 @@ void GameOverPanelUI::PayCoins() {
   getCoinBtnObj->Child("adIcon").SetActive(false);
   getCoinBtnObj->Child("off").SetActive(true);
   getCoinBtnObj->Child("Text").Get<Label>().SetText("CLAIMED");
-  tween::Between(*Gold_txt, static_cast<float>(GameManager::Instance().CurCoin), static_cast<float>(xGold),
-                 kCountSeconds,
-                 [shown = Gold_txt](float value) { shown->SetText(std::to_string(std::lround(value))); });
+  CountUp(*Gold_txt, GameManager::Instance().CurCoin, xGold);
   EventManager<GameEvent>::PostNotification(GameEvent::HideGameOverInter, this);
   EventManager<DataEvent>::PostNotification(DataEvent::DataRefresh, this);
   DataManager::SaveGameDataToJson();

@@ -40,7 +40,7 @@ class GameOverPanelUI : public UIBase {
   void OnDisable() override;
 
   void Enter();
-  void CountUp(Label& label, int to);
+  void CountUp(Label& label, int from, int to);
   // Sweeps the pointer from where it stands to the right end, and then back and forth without end.
   void SwingPointer();
   void PauseAt(float x);
