@@ -45,7 +45,7 @@ struct CharactersTest : testing::Test {
 };
 
 TEST_F(CharactersTest, PosesLeanTheWayOfTheirLaneAndReturnToIdle) {
-  Describe("hero", "player", R"("pictures": false)");
+  Describe("hero", "player", R"("pictures": false, "filter": "pixel")");
   Describe("rival", "opponent", R"("pictures": false, "size": 2, "states": {"Cheer": "Other_Up"})");
   const auto resources = Build();
   test::TestWorld game;
@@ -68,6 +68,9 @@ TEST_F(CharactersTest, PosesLeanTheWayOfTheirLaneAndReturnToIdle) {
   EXPECT_NEAR(areaOf("Other_Idle").min.y, 2 * -1.8, 0.2);
   EXPECT_EQ(areaOf("Cheer"), areaOf("Other_Up"));
   EXPECT_TRUE(animator.HasState("Other_Idle", 1));
+  // Only the character that asks for square pixels samples its frames so.
+  EXPECT_FALSE(resources->Load<Sprite>("hero")->texture->smooth);
+  EXPECT_TRUE(resources->Load<Sprite>("rival")->texture->smooth);
 }
 
 TEST_F(CharactersTest, AnOpponentGetsEveryPictureThatTheMenusAskFor) {

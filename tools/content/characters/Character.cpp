@@ -21,8 +21,8 @@ void Overlay(Json& base, const Json& changes) {
 
 Json ReadLineage(Job& job, const Path& source, int depth) {
   Json own = job.ReadJson(source);
-  own.AllowOnly({"like", "parts", "colors", "proportions", "size", "density", "mirror", "pictures", "poses",
-                 "default", "states", "alternates", "portrait", "skin"});
+  own.AllowOnly({"like", "parts", "colors", "proportions", "size", "density", "filter", "mirror", "pictures",
+                 "poses", "default", "states", "alternates", "portrait", "skin"});
   const Json* like = own.Find("like");
   if (!like) return own;
   if (depth == kLongestLineage) like->Fail("it is like itself");

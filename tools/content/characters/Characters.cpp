@@ -47,8 +47,9 @@ std::string AssetName(const Path& output) {
 
 // Draws each frame that the layers name, once, into the sheet `stem`, and writes the controller beside it.
 void WriteAnimated(Job& job, const Figure& figure, const Json::Array& layers, const Path& stem,
-                   std::string_view suffix, float density, float size = 1) {
-  SheetPacker sheet(density / size);
+                   std::string_view suffix, float density, float size = 1,
+                   std::string_view filter = "smooth") {
+  SheetPacker sheet(density / size, Json::Object{{"filter", std::string(filter)}});
   std::set<std::string> drawn;
   for (const Json& layer : layers) {
     for (const auto& [name, state] : layer["states"].Members()) {
@@ -86,7 +87,7 @@ void WriteSkinIcon(Job& job, const Json& character, const Json& kind, const std:
 void WriteCharacter(Job& job, const Source& source) {
   const Json character = ReadCharacter(job, source.path);
   WriteAnimated(job, Figure(job, character, "stage"), StageLayers(character), source.stem, "_sprite",
-                character["density"].Float(), character["size"].Float());
+                character["density"].Float(), character["size"].Float(), character["filter"].String());
   if (const Json* kind = character.Find("skin")) WriteSkinIcon(job, character, *kind, source.Name());
   if (!character["pictures"].Bool()) return;
 
