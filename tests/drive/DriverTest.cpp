@@ -4,6 +4,7 @@
 
 #include "drive/Commands.h"
 #include "drive/Words.h"
+#include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/io/http/Http.h"
 #include "support/Paths.h"
@@ -47,6 +48,17 @@ TEST_F(DriverTest, FramesBringTransfersToTheirEnd) {
   const auto transfer = Service<Http>().Send({.url = "http://127.0.0.1:1/"});
   ASSERT_EQ(Http::ActiveTransfers(), 1);
   EXPECT_NO_THROW(driver.RunUntil([] { return Http::ActiveTransfers() == 0; }, 20, "under way"));
+}
+
+TEST_F(DriverTest, APathCanNameOneOfSiblingsThatShareAName) {
+  Object& list = Object::Create("List");
+  for (const char* label : {"first", "second", "third"}) Object::Create(label, &Object::Create("Row", &list));
+  Object::Create("Row", &list).SetActive(false);
+  EXPECT_EQ(driver.Find("List/Row/second"), driver.Find("List/Row[1]/second"));
+  EXPECT_NE(driver.Find("List/Row[2]/third"), nullptr);
+  EXPECT_EQ(driver.Find("List/Row[0]/second"), nullptr) << "only the sibling named is searched";
+  EXPECT_EQ(driver.Find("List/Row[3]"), nullptr) << "an inactive sibling is not counted";
+  EXPECT_THROW(driver.Find("List/Row[x]"), Error);
 }
 
 TEST(Words, AreSplitAsByAShell) {

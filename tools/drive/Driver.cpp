@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <charconv>
+
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/io/http/Http.h"
@@ -16,13 +18,34 @@ bool AnswersTo(std::string_view name, std::string_view wanted) {
   return name == wanted;
 }
 
+// "Name[2]" is the third active sibling of that name.
+struct Step {
+  std::string_view name;
+  std::optional<std::size_t> index;
+};
+
+Step ReadStep(std::string_view step) {
+  const std::size_t open = step.find('[');
+  if (open == step.npos || !step.ends_with(']')) return {step, std::nullopt};
+  std::size_t index = 0;
+  const std::string_view digits = step.substr(open + 1, step.size() - open - 2);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (error != std::errc{} || end != digits.data() + digits.size())
+    throw Error("\"{}\" is not a step of a path", step);
+  return {step.substr(0, open), index};
+}
+
 // Siblings may share a name, so each is tried until one holds the rest of the path.
 Object* FindAmong(std::span<Object* const> objects, std::string_view path) {
   const std::size_t slash = path.find('/');
+  const Step step = ReadStep(path.substr(0, slash));
+  std::size_t seen = 0;
   for (Object* object : objects) {
-    if (!object->IsActive() || !AnswersTo(object->Name(), path.substr(0, slash))) continue;
+    if (!object->IsActive() || !AnswersTo(object->Name(), step.name)) continue;
+    if (step.index && seen++ != *step.index) continue;
     if (slash == path.npos) return object;
     if (Object* found = FindAmong(object->Children(), path.substr(slash + 1))) return found;
+    if (step.index) return nullptr;
   }
   return nullptr;
 }
