@@ -152,6 +152,27 @@ struct PlayThrough : testing::Test {
     ASSERT_EQ(Status()["scene"].Int(), kMainScene);
   }
 
+  // As a player finds a week that is off the screen: the map is dragged one way and then the other until its node
+  // can be tapped.
+  void FlyTo(int week) {
+    const std::string tap = fmt::format("press MapMove::PlaneMove {}", week);
+    for (const int drag : {0, -300, -300, -300, 1200, 300, 300, 300}) {
+      if (drag != 0) {
+        for (const std::string& command :
+             {fmt::format("pointer 0 down {} 700", 360 - drag / 2), std::string("step 0.1"),
+              fmt::format("pointer 0 move {} 700", 360 + drag / 2), std::string("step 0.2"),
+              fmt::format("pointer 0 up {} 700", 360 + drag / 2), std::string("step 0.5")}) {
+          game.Do(command);
+        }
+      }
+      if (game.Try(tap)["ok"].Bool()) {
+        game.Do("step 3");
+        return;
+      }
+    }
+    FAIL() << "week " << week << " is nowhere on the map";
+  }
+
   Drive game{{.flags = {"--fps", "60"}}};
 };
 
@@ -177,8 +198,8 @@ TEST_P(EverySong, IsDownloadedAndWonWithoutAMiss) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, EverySong, testing::ValuesIn(CatalogueIds()),
                          [](const testing::TestParamInfo<std::string>& song) { return "Song" + song.param; });
 
-// Weeks open in the order of their numbers, and the lighthouse's last song turns into the finale once the
-// shipyard week is done.
+// Weeks open in the order of their numbers. The lighthouse week ends with its first song; its second is the finale,
+// which the week's start plays instead once the shipyard week is done.
 TEST_F(PlayThrough, TheStoryFromItsFirstWeekToItsFinale) {
   const auto weeks = StoryWeeks();
   ASSERT_EQ(weeks.size(), 12u);
@@ -186,9 +207,14 @@ TEST_F(PlayThrough, TheStoryFromItsFirstWeekToItsFinale) {
   constexpr int kFinaleAfter = 7;
   std::vector<std::pair<int, std::vector<std::string>>> plays;
   for (int week = 1; week <= 12; ++week) {
-    ASSERT_FALSE(weeks[week - 1].empty()) << "week " << week << " has no song";
-    plays.emplace_back(week, weeks[week - 1]);
-    if (week == kFinaleAfter) plays.emplace_back(kFinaleWeek, std::vector<std::string>{"1098"});
+    std::vector<std::string> songs = weeks[week - 1];
+    ASSERT_FALSE(songs.empty()) << "week " << week << " has no song";
+    if (week == kFinaleWeek) {
+      ASSERT_EQ(songs.size(), 2u);
+      songs.pop_back();
+    }
+    plays.emplace_back(week, songs);
+    if (week == kFinaleAfter) plays.emplace_back(kFinaleWeek, std::vector<std::string>{weeks[kFinaleWeek - 1].back()});
   }
 
   OpenTitle();
@@ -196,8 +222,7 @@ TEST_F(PlayThrough, TheStoryFromItsFirstWeekToItsFinale) {
   BackOnTheMainScreen();
   for (const auto& [week, songs] : plays) {
     SCOPED_TRACE(fmt::format("week {}", week));
-    game.Do(fmt::format("press MapMove::PlaneMove {}", week));
-    game.Do("step 3");
+    ASSERT_NO_FATAL_FAILURE(FlyTo(week));
     game.Do("press MainPanel::testStory");
     for (const std::string& song : songs) ASSERT_NO_FATAL_FAILURE(PlaySong(song));
     ASSERT_NO_FATAL_FAILURE(BackOnTheMainScreen());
