@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "support/Drive.h"
+#include "support/Paths.h"
 
 namespace {
 
@@ -40,6 +44,17 @@ void TapRow(Drive& game, int belowCentre) {
   }
 }
 
+// The list begins with the catalogue's first song after the tutorial.
+std::string FirstFreeSong() {
+  const auto catalogue = std::filesystem::path(test::ProgramPath("zub5-drive")).parent_path() /
+                         "resources/GameData/SongList.json";
+  const engine::Json rows = engine::Json::Parse(engine::ReadFile(catalogue), "SongList.json");
+  for (const engine::Json& row : rows.Items()) {
+    if (row["tag"].String() != "tutorial") return row["id"].String();
+  }
+  return "";
+}
+
 std::string Best(Drive& game) {
   return game.Do("tree UICanvas/MainPanel/Views/FreeModel/Details/Best").Dump();
 }
@@ -53,7 +68,7 @@ TEST(FreePlay, ASongPaysTwentyCoinsAndKeepsItsBestOverARestart) {
   game.Do("gone UICanvas/MainPanel");
   game.Do("autoplay 0");
   game.Do("step 10");
-  EXPECT_EQ(game.Do("status")["song"], "1085");
+  EXPECT_EQ(game.Do("status")["song"], FirstFreeSong());
   game.Do("until UICanvas/MainPanel 120");
   game.Do("step 1");
   EXPECT_EQ(game.Do("pref coin")["value"], 20);

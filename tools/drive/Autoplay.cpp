@@ -8,6 +8,10 @@
 #include "foundation/records/GameManager.h"
 #include "play/flow/SoundManager.h"
 #include "play/notes/BigBox.h"
+#include "engine/scene/World.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/controls/HitTest.h"
+#include "stage/props/dodge.h"
 
 namespace drive {
 namespace {
@@ -17,8 +21,32 @@ constexpr std::array<std::string_view, kLanes> kKeys{"Left", "Down", "Up", "Righ
 constexpr double kReviveGapMs = 1000;
 // The tutorial stops this long before a note's time.
 constexpr double kStopMs = 20;
+// How long a player takes to see an attack and tap its button, before the offset. An attack strikes after 1.5 s.
+constexpr double kReactionSeconds = 0.3;
+// Apart from the ids that a script is likely to give to `pointer`, and from the driver's own taps.
+constexpr int kDodgeFinger = 1'000'001;
 
 void Report(int lane, bool down) { Service<Input>().ReportKey(*FindKey(kKeys[lane]), down); }
+
+bool Dodges(const Control& control) {
+  return control.IsRunning() && std::ranges::any_of(control.TapSignals(), [](const Signal* signal) {
+           return std::ranges::any_of(signal->Listeners(), [](const Signal::Listener& listener) {
+             return listener.handler == "dodge::OnClickBtn";
+           });
+         });
+}
+
+// Where a finger would press the attack's button: on the prop or below it.
+std::optional<Vec2> DodgeButton(Object& prop) {
+  std::optional<Vec2> pixel;
+  prop.ForEach([&](Object& object) {
+    if (pixel || !object.IsActive()) return;
+    if (std::ranges::any_of(object.FindAll<Control>(), [](const Control* control) { return Dodges(*control); })) {
+      pixel = FindPressablePixel(object);
+    }
+  });
+  return pixel;
+}
 
 bool IsForThePlayer(const NoteData& note) {
   return note.Note_Who && !note.ShadowNote && note.Note_Type >= 0 && note.Note_Type < kLanes;
@@ -32,6 +60,7 @@ SongRef CurrentChart() {
 }
 
 void Autoplay::BeforeFrame() {
+  Dodge();
   const SongRef chart = CurrentChart();
   const AudioSource* track = SoundManager::instance ? SoundManager::instance->BgmAudio.Get() : nullptr;
   if (!chart || !track || !(track->IsPlaying() || track->IsPaused())) return LetGo();
@@ -62,6 +91,27 @@ void Autoplay::BeforeFrame() {
     const bool awaited = !BigBox::ISMOVE && note.Note_Reach + BigBox::CaliBrateValue <= clock + kStopMs;
     if (!awaited && (!track->IsPlaying() || note.Note_Reach + offset_ > due)) break;
     Press(note);
+  }
+}
+
+void Autoplay::Dodge() {
+  if (finger_) Service<Input>().ReportPointerUp(kDodgeFinger, *std::exchange(finger_, std::nullopt));
+  std::erase_if(attacks_, [](const Attack& attack) { return !attack.prop || !attack.prop->IsActive(); });
+  for (Attack& attack : attacks_) attack.seconds += Time::Delta();
+  for (Object* root : World::Current().Roots()) {
+    root->ForEach([&](Object& object) {
+      if (!object.IsActive() || !object.Find<dodge>()) return;
+      if (std::ranges::none_of(attacks_, [&](const Attack& attack) { return attack.prop.Get() == &object; })) {
+        attacks_.push_back({&object});
+      }
+    });
+  }
+  if (World::Current().IsInBackground()) return;
+  for (Attack& attack : attacks_) {
+    if (attack.pressed || attack.seconds < kReactionSeconds + std::max(offset_, 0.0) / 1000) continue;
+    attack.pressed = true;
+    if ((finger_ = DodgeButton(*attack.prop))) Service<Input>().ReportPointerDown(kDodgeFinger, *finger_);
+    return;
   }
 }
 
