@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "support/Drive.h"
+#include "support/Paths.h"
 
 namespace {
 
@@ -40,6 +42,16 @@ void TapRow(Drive& game, int belowCentre) {
   }
 }
 
+// The list shows the catalogue in its order, without the tutorial.
+std::string FirstListedSong() {
+  const std::string path = test::ProgramPath("resources/GameData/SongList.json");
+  const engine::Json catalogue = engine::Json::Parse(engine::ReadFile(path), path);
+  for (const engine::Json& row : catalogue.Items()) {
+    if (row["tag"].String() != "tutorial") return row["id"].String();
+  }
+  return "";
+}
+
 std::string Best(Drive& game) {
   return game.Do("tree UICanvas/MainPanel/Views/FreeModel/Details/Best").Dump();
 }
@@ -53,7 +65,7 @@ TEST(FreePlay, ASongPaysTwentyCoinsAndKeepsItsBestOverARestart) {
   game.Do("gone UICanvas/MainPanel");
   game.Do("autoplay 0");
   game.Do("step 10");
-  EXPECT_EQ(game.Do("status")["song"], "1085");
+  EXPECT_EQ(game.Do("status")["song"], FirstListedSong());
   game.Do("until UICanvas/MainPanel 120");
   game.Do("step 1");
   EXPECT_EQ(game.Do("pref coin")["value"], 20);
