@@ -86,6 +86,16 @@ TEST_F(CharactersTest, AnOpponentGetsEveryPictureThatTheMenusAskFor) {
   EXPECT_TRUE(resources->Find<AnimatorController>("DialogueBox/TalkAniContro/rival_image"));
 }
 
+TEST_F(CharactersTest, AControllerMayTakeTheNameThatItsStageLoadsItBy) {
+  Describe("glow_assets", "opponent", R"("pictures": false, "controller": "glow_assets-Generated.controller")");
+  const auto resources = Build();
+  const auto controller = resources->Find<AnimatorController>("glow_assets-Generated.controller");
+  ASSERT_TRUE(controller);
+  EXPECT_NE(controller->Layers().at(0).Find("Other_Idle"), -1);
+  EXPECT_TRUE(resources->Find<Sprite>("glow_assets.png"));
+  EXPECT_FALSE(resources->Find<AnimatorController>("glow_assets_sprite"));
+}
+
 TEST_F(CharactersTest, AMistakeNamesItsPlace) {
   for (const char* mistake : {R"("colours": {})", R"("colors": {"fur": "red"})", R"("states": {"A": "B"})",
                               R"("states": {"A": {"frames": ["up+wave"]}})"}) {

@@ -22,7 +22,7 @@ void Overlay(Json& base, const Json& changes) {
 Json ReadLineage(Job& job, const Path& source, int depth) {
   Json own = job.ReadJson(source);
   own.AllowOnly({"like", "parts", "colors", "proportions", "size", "density", "filter", "mirror", "pictures",
-                 "poses", "default", "states", "alternates", "portrait", "skin"});
+                 "poses", "default", "states", "alternates", "portrait", "skin", "controller"});
   const Json* like = own.Find("like");
   if (!like) return own;
   if (depth == kLongestLineage) like->Fail("it is like itself");

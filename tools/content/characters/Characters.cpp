@@ -45,9 +45,10 @@ std::string AssetName(const Path& output) {
   return *output.begin() == "resources" ? output.lexically_relative("resources") : output.filename();
 }
 
-// Draws each frame that the layers name, once, into the sheet `stem`, and writes the controller beside it.
+// Draws each frame that the layers name, once, into the sheet `stem`, and writes the controller `controller`
+// beside it.
 void WriteAnimated(Job& job, const Figure& figure, const Json::Array& layers, const Path& stem,
-                   std::string_view suffix, float density, float size = 1,
+                   std::string_view controller, float density, float size = 1,
                    std::string_view filter = "smooth") {
   SheetPacker sheet(density / size, Json::Object{{"filter", std::string(filter)}});
   std::set<std::string> drawn;
@@ -60,7 +61,7 @@ void WriteAnimated(Job& job, const Figure& figure, const Json::Array& layers, co
     }
   }
   sheet.Write(job, stem);
-  job.WriteJson(fmt::format("{}{}.anim.json", stem.string(), suffix),
+  job.WriteJson(stem.parent_path() / fmt::format("{}.anim.json", controller),
                 Json::Object{{"sheet", AssetName(stem)}, {"layers", layers}});
 }
 
@@ -86,7 +87,10 @@ void WriteSkinIcon(Job& job, const Json& character, const Json& kind, const std:
 
 void WriteCharacter(Job& job, const Source& source) {
   const Json character = ReadCharacter(job, source.path);
-  WriteAnimated(job, Figure(job, character, "stage"), StageLayers(character), source.stem, "_sprite",
+  // Some stages load a character's looks by names of their own.
+  const Json* controller = character.Find("controller");
+  WriteAnimated(job, Figure(job, character, "stage"), StageLayers(character), source.stem,
+                controller ? controller->String() : source.Name() + "_sprite",
                 character["density"].Float(), character["size"].Float(), character["filter"].String());
   if (const Json* kind = character.Find("skin")) WriteSkinIcon(job, character, *kind, source.Name());
   if (!character["pictures"].Bool()) return;
@@ -95,7 +99,7 @@ void WriteCharacter(Job& job, const Source& source) {
   WriteStills(job, Figure(job, character, "icon"), {"rest", "losing"}, "GameBgUI/icon/icon-" + name);
   WriteStills(job, Figure(job, character, "poster"), {"showoff"}, "FreeBg/" + name);
   WriteAnimated(job, Figure(job, character, "portrait"), {Layer(character["portrait"], "talk")},
-                InResources("DialogueBox/TalkAniContro/" + name), "_image", kPictureDensity);
+                InResources("DialogueBox/TalkAniContro/" + name), name + "_image", kPictureDensity);
 }
 
 // The characters that have pictures, by name.
