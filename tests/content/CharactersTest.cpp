@@ -87,7 +87,8 @@ TEST_F(CharactersTest, AnOpponentGetsEveryPictureThatTheMenusAskFor) {
 }
 
 TEST_F(CharactersTest, AControllerMayTakeTheNameThatItsStageLoadsItBy) {
-  Describe("glow_assets", "opponent", R"("pictures": false, "controller": "glow_assets-Generated.controller")");
+  Describe("glow_assets", "opponent",
+           R"("pictures": false, "controller": "glow_assets-Generated.controller")");
   const auto resources = Build();
   const auto controller = resources->Find<AnimatorController>("glow_assets-Generated.controller");
   ASSERT_TRUE(controller);

@@ -152,8 +152,8 @@ struct PlayThrough : testing::Test {
     ASSERT_EQ(Status()["scene"].Int(), kMainScene);
   }
 
-  // As a player finds a week that is off the screen: the map is dragged one way and then the other until its node
-  // can be tapped.
+  // As a player finds a week that is off the screen: the map is dragged one way and then the other until its
+  // node can be tapped.
   void FlyTo(int week) {
     const std::string tap = fmt::format("press MapMove::PlaneMove {}", week);
     for (const int drag : {0, -300, -300, -300, 1200, 300, 300, 300}) {
@@ -198,8 +198,8 @@ TEST_P(EverySong, IsDownloadedAndWonWithoutAMiss) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, EverySong, testing::ValuesIn(CatalogueIds()),
                          [](const testing::TestParamInfo<std::string>& song) { return "Song" + song.param; });
 
-// Weeks open in the order of their numbers. The lighthouse week ends with its first song; its second is the finale,
-// which the week's start plays instead once the shipyard week is done.
+// Weeks open in the order of their numbers. The lighthouse week ends with its first song; its second is the
+// finale, which the week's start plays instead once the shipyard week is done.
 TEST_F(PlayThrough, TheStoryFromItsFirstWeekToItsFinale) {
   const auto weeks = StoryWeeks();
   ASSERT_EQ(weeks.size(), 12u);
@@ -214,7 +214,8 @@ TEST_F(PlayThrough, TheStoryFromItsFirstWeekToItsFinale) {
       songs.pop_back();
     }
     plays.emplace_back(week, songs);
-    if (week == kFinaleAfter) plays.emplace_back(kFinaleWeek, std::vector<std::string>{weeks[kFinaleWeek - 1].back()});
+    if (week == kFinaleAfter)
+      plays.emplace_back(kFinaleWeek, std::vector<std::string>{weeks[kFinaleWeek - 1].back()});
   }
 
   OpenTitle();

@@ -4,13 +4,13 @@
 
 #include "engine/host/Input.h"
 #include "engine/media/sound/AudioSource.h"
+#include "engine/scene/World.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/controls/HitTest.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/records/GameManager.h"
 #include "play/flow/SoundManager.h"
 #include "play/notes/BigBox.h"
-#include "engine/scene/World.h"
-#include "engine/ui/controls/Control.h"
-#include "engine/ui/controls/HitTest.h"
 #include "stage/props/dodge.h"
 
 namespace drive {
@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, kLanes> kKeys{"Left", "Down", "Up", "Righ
 constexpr double kReviveGapMs = 1000;
 // The tutorial stops this long before a note's time.
 constexpr double kStopMs = 20;
-// How long a player takes to see an attack and tap its button, before the offset. An attack strikes after 1.5 s.
+// How long a player takes to see an attack and tap its button, before the offset. An attack strikes after 1.5
+// s.
 constexpr double kReactionSeconds = 0.3;
 // Apart from the ids that a script is likely to give to `pointer`, and from the driver's own taps.
 constexpr int kDodgeFinger = 1'000'001;
@@ -41,7 +42,8 @@ std::optional<Vec2> DodgeButton(Object& prop) {
   std::optional<Vec2> pixel;
   prop.ForEach([&](Object& object) {
     if (pixel || !object.IsActive()) return;
-    if (std::ranges::any_of(object.FindAll<Control>(), [](const Control* control) { return Dodges(*control); })) {
+    if (std::ranges::any_of(object.FindAll<Control>(),
+                            [](const Control* control) { return Dodges(*control); })) {
       pixel = FindPressablePixel(object);
     }
   });
@@ -101,7 +103,8 @@ void Autoplay::Dodge() {
   for (Object* root : World::Current().Roots()) {
     root->ForEach([&](Object& object) {
       if (!object.IsActive() || !object.Find<dodge>()) return;
-      if (std::ranges::none_of(attacks_, [&](const Attack& attack) { return attack.prop.Get() == &object; })) {
+      if (std::ranges::none_of(attacks_,
+                               [&](const Attack& attack) { return attack.prop.Get() == &object; })) {
         attacks_.push_back({&object});
       }
     });

@@ -90,8 +90,8 @@ void WriteCharacter(Job& job, const Source& source) {
   // Some stages load a character's looks by names of their own.
   const Json* controller = character.Find("controller");
   WriteAnimated(job, Figure(job, character, "stage"), StageLayers(character), source.stem,
-                controller ? controller->String() : source.Name() + "_sprite",
-                character["density"].Float(), character["size"].Float(), character["filter"].String());
+                controller ? controller->String() : source.Name() + "_sprite", character["density"].Float(),
+                character["size"].Float(), character["filter"].String());
   if (const Json* kind = character.Find("skin")) WriteSkinIcon(job, character, *kind, source.Name());
   if (!character["pictures"].Bool()) return;
 
