@@ -166,6 +166,7 @@ std::span<const Setting> SettingsTable() {
       Row("ad-app-open-unit", &Settings::adAppOpenUnit, ParseNonEmpty),
       Row("ad-native-unit", &Settings::adNativeUnit, ParseNonEmpty),
       Row("second-ad-game-id", &Settings::secondAdGameId, ParseNonEmpty),
+      Row("second-ad-game-id-ios", &Settings::secondAdGameIdIos, ParseNonEmpty),
       Row("display-id-salt", &Settings::displayIdSalt, ParseNonEmpty),
       Row("cipher-vector", &Settings::cipherVector, ParseVector),
       Row("cipher-key-alphabet", &Settings::cipherKeyAlphabet, ParseAlphabet),

@@ -73,6 +73,8 @@ struct Settings {
   std::string adAppOpenUnit = "ca-app-pub-5820731946021587/2710495560";
   std::string adNativeUnit = "ca-app-pub-5820731946021587/2710495563";
   std::string secondAdGameId = "7204186";
+  // The same account's game on the other phone platform, which this build never starts.
+  std::string secondAdGameIdIos = "7204187";
   // Mixed into the games-service player id to make the display id. Changing it unlinks every installation.
   std::string displayIdSalt = "k7Qm2xVr9LpT4wZc8NbH3sYd";
   // The cipher's vector when none is given; 16 characters.

@@ -31,7 +31,7 @@ void Loom::QueueOnMainThread(Action action, float time) {
   const std::lock_guard lock(mutex_);
   if (!_current) return;
   if (time == 0) return _current->_actions.push_back(std::move(action));
-  const double now = std::this_thread::get_id() == kMainThread ? Time::Now() : _current->now_;
+  const double now = IsMainThread() ? Time::Now() : _current->now_;
   _current->_delayed.push_back({now + time, std::move(action)});
 }
 
@@ -43,6 +43,8 @@ void Loom::RunAsync(Action action) {
   }
   std::thread(RunAction, std::move(action)).detach();
 }
+
+bool Loom::IsMainThread() { return std::this_thread::get_id() == kMainThread; }
 
 void Loom::RunAction(const Action& action) {
   try {

@@ -19,6 +19,8 @@ class Loom : public Component {
   static void QueueOnMainThread(Action action, float time = 0);
   // Runs the action on another thread, waiting first while `maxThreads` are busy. Its failure is swallowed.
   static void RunAsync(Action action);
+  // Whether the caller is the thread that runs the frames.
+  static bool IsMainThread();
 
  private:
   struct DelayedQueueItem {

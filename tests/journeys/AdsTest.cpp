@@ -56,6 +56,8 @@ struct AdsFallback : Ads, testing::WithParamInterface<Fallback> {};
 TEST_P(AdsFallback, AFailedSongIsRevivedByTheFirstNetworkThatHasAVideo) {
   Start(GetParam().flags);
   FailAndAskForVideo();
+  EXPECT_THAT(game->Log(), HasSubstr("AdsEvent: the game scene has begun."))
+      << "the song's scene tells the ads side";
   Watch(GetParam().card);
   EXPECT_TRUE(Revived()) << game->Log();
   EXPECT_THAT(engine::ReadFile(game->DataDir() / "analytics.jsonl"),

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <mutex>
 #include <regex>
-#include <thread>
 
+#include "BrelvanTools/SDK/MainThread.h"
 #include "BrelvanTools/tools/Utf16.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -19,9 +19,6 @@ namespace {
 
 namespace log = engine::log;
 using engine::World;
-
-// Statics are initialised before `main`, on its thread.
-const std::thread::id kMainThread = std::this_thread::get_id();
 
 // What the class keeps for the whole run, made when it is first used.
 struct AnalysisState {
@@ -97,11 +94,7 @@ void OurGameAnalysis::AdOnpaidEvent(const std::string& currencyCode, std::int64_
   }
   SendImpressionRevenueEvent(currencyCode, amount);
   // The preference store belongs to the main thread.
-  if (std::this_thread::get_id() == kMainThread) {
-    AddRevenue(amount);
-  } else {
-    Loom::QueueOnMainThread([amount] { AddRevenue(amount); });
-  }
+  OnMainThread([amount] { AddRevenue(amount); });
 }
 
 std::string OurGameAnalysis::ReplaceSpecialCharactersOptimized(std::string_view input) {

@@ -26,7 +26,7 @@ NativeOverlayAdController& NativeOverlayAdController::Instance() {
 }
 
 void NativeOverlayAdController::LoadAd() {
-  // The other formats ask for consent before they load; so does this one.
+  // Like every other format, it asks for no ad before the player has allowed ads.
   if (isAdLoading || !CanRequestAds()) return;
   if (_nativeOverlayAd.Get()) DestroyAd();
   platform::MobileAds* ads = FindMobileAds();

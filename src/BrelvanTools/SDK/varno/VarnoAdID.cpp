@@ -6,5 +6,6 @@
 namespace BrelvanTools {
 
 std::string VarnoAdID::AndroidGameId() { return engine::Service<platform::Settings>().secondAdGameId; }
+std::string VarnoAdID::IOSGameId() { return engine::Service<platform::Settings>().secondAdGameIdIos; }
 
 }  // namespace BrelvanTools

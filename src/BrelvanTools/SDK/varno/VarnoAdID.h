@@ -4,10 +4,11 @@
 
 namespace BrelvanTools {
 
-// The second ad network's game id and placement names. The game id belongs to the maker's account there and
-// is a setting; this game runs as the Android build, so only Android has one.
+// The second ad network's game ids and placement names, for both phone platforms. The game ids belong to the
+// maker's account there and are settings; this game runs as the Android build and uses the Android ones.
 struct VarnoAdID {
   static std::string AndroidGameId();
+  static std::string IOSGameId();
 
   static constexpr const char* AndroidRewarded = "Rewarded_Android";
   static constexpr const char* AndroidInterstitial = "Interstitial_Android";

@@ -1,9 +1,7 @@
 #include "platform/desktop/ads/DesktopPlacementAds.h"
 
-#include <exception>
-
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Guard.h"
 #include "engine/scene/World.h"
 #include "platform/desktop/ads/SampleAdCard.h"
 #include "platform/desktop/ads/SampleCards.h"
@@ -82,14 +80,7 @@ void DesktopPlacementAds::Show(const std::string& placement, PlacementListener& 
 void DesktopPlacementAds::Run(Phase phase) {
   if (phase != Phase::Update) return;
   now_ = Time::RealNow();
-  for (Action& action : due_.TakeDue(now_)) {
-    try {
-      action();
-    } catch (const std::exception& failure) {
-      log::Error("A sample placement's report failed: {}", failure.what());
-      World::Current().CountFailure();
-    }
-  }
+  for (Action& action : due_.TakeDue(now_)) Guard(nullptr, "a sample placement's report", action);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Guard.h"
 #include "engine/scene/World.h"
 
 namespace platform {
@@ -33,14 +34,7 @@ void SdkThread::OnAppState(std::function<void(bool inBackground)> listener) {
 void SdkThread::Run(Phase phase) {
   if (phase != Phase::Update) return;
   now_ = Time::RealNow();
-  for (Action& action : mainThread_.TakeDue(now_)) {
-    try {
-      action();
-    } catch (const std::exception& failure) {
-      log::Error("A sample ad failed: {}", failure.what());
-      World::Current().CountFailure();
-    }
-  }
+  for (Action& action : mainThread_.TakeDue(now_)) Guard(nullptr, "a sample ad", action);
   if (std::vector<Action> batch = reports_.TakeDue(now_); !batch.empty()) Deliver(std::move(batch));
 }
 
