@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Components.h"
+#include "engine/io/Resources.h"
 #include "engine/media/video/VideoClip.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registry.h"
@@ -8,9 +9,11 @@
 #include "play/catalogue/JsonSong.h"
 #include "play/flow/SongEvents.h"
 #include "play/stage/StoryData.h"
+#include "stage/BGcameraMove.h"
 #include "stage/SpriteGlitchController.h"
 #include "stage/events/Show.h"
 #include "support/LogCapture.h"
+#include "support/Paths.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -23,7 +26,9 @@ constexpr char kStage[] = R"({"children": [
   {"name": "ot", "components": {"SpriteRenderer": {}}},
   {"name": "bg", "components": {"SpriteRenderer": {}}},
   {"name": "Mask", "components": {"SpriteRenderer": {"color": "#00000000"}}},
-  {"name": "Mask3", "components": {"SpriteRenderer": {}}}]})";
+  {"name": "Mask3", "components": {"SpriteRenderer": {}}},
+  {"name": "Quad", "active": false, "components": {"SpriteRenderer": {}}},
+  {"name": "VideoMask", "active": false, "components": {"VideoPlayer": {}}}]})";
 
 std::vector<std::string> marks;
 
@@ -123,6 +128,24 @@ TEST_F(ChartEvents, TheEndingVideoPlaysOnlyInAChapter) {
     EXPECT_EQ(played, inChapter ? 2 : 0);
   }
   SaveData::Instance().IsOtherStoryMode = false;
+}
+
+// Without a clip of the stage's own, the chart's video cue shows nothing, while a stage video start has
+// already set up its screen and the camera.
+TEST_F(ChartEvents, AStageVideoWithoutItsClipStopsWhereEachEventSaysSo) {
+  game.world.Provide(std::make_shared<Resources>(test::ProgramPath("resources")));
+  manager->ParentObj->Add<StoryData>();
+  for (const auto& [name, value2, shown] :
+       {std::tuple{"StartVideo", "0", false}, {"gauche_VideoIn", "1", true}}) {
+    for (const char* child : {"Quad", "VideoMask"}) manager->ParentObj->FindChild(child)->SetActive(false);
+    BGcameraMove::IsLeftRightMove = true;
+    const test::LogCapture log;
+    manager->StoryEvents(name, "0", value2);
+    EXPECT_THAT(log.Text(), HasSubstr("no video 0")) << name;
+    for (const char* child : {"Quad", "VideoMask"})
+      EXPECT_EQ(manager->ParentObj->Child(child).IsActiveSelf(), shown) << name << " " << child;
+    EXPECT_EQ(BGcameraMove::IsLeftRightMove, !shown) << name;
+  }
 }
 
 TEST_F(ChartEvents, AFlashRisesAndClears) {

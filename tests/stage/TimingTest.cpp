@@ -84,6 +84,16 @@ TEST_F(StageTiming, APauseHoldsThePendingRows) {
   EXPECT_THAT(cued, ElementsAre("row"));
 }
 
+TEST_F(StageTiming, AScheduledRowKeepsTheValuesItWasScheduledWith) {
+  Choose("1172");
+  Mark(500, "as scheduled");
+  Post(SoundStart, 0.1);
+  JsonSong::instance->eventdatadic.clear();
+  Mark(500, "read later");
+  game.Run(0.5);
+  EXPECT_THAT(cued, ElementsAre("as scheduled"));
+}
+
 TEST_F(StageTiming, ARevivalRunsEachRowStillAheadOnceAndOnTheSongClock) {
   Choose("1172");
   Mark(500, "before");

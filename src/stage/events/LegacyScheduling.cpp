@@ -93,13 +93,13 @@ void BGManager::AwakeEvents(bool afterRevive) {
   if (!HasLegacyEvents(songData)) return;
   const bool swapShow = songData.Id() == kSwapShowSong;
   const double now = SoundManager::Clock();
-  // A song's list stays as it is for the whole run, so the calls can point into it.
+  // The names are the row's when it is scheduled: each call keeps its own copy.
   for (const SongData& row : RowsOf(songData)) {
     const Cue cue(*this, fmt::format("legacy type {}", row.eventtype), "", "");
     const auto schedule = [&](double time, void (*step)(const Cue&, const SongData&)) {
       if (afterRevive && (swapShow ? time : row.startTime) <= now) return;
       const double due = afterRevive ? time - now - CountdownIn(songData, row) : time;
-      cue.After(static_cast<float>(due / 1000), [cue, step, &row] { step(cue, row); });
+      cue.After(static_cast<float>(due / 1000), [cue, step, row] { step(cue, row); });
     };
     schedule(row.startTime, swapShow ? Startevent : RunLegacyStart);
     schedule(row.endTime, swapShow ? Enedevent : RunLegacyEnd);
