@@ -22,9 +22,14 @@ class BGManager : public Component {
   static std::vector<Vec3> CreateEllipsePath(float semiMajorAxis, float semiMinorAxis);
   void InitBG();
 
-  // Schedules the rows of a song that has legacy events, timed from now. `afterRevive` takes only those still
-  // ahead of the song clock; the game itself goes on without them after a revive.
-  void AwakeEvents(bool afterRevive = false);
+  // Schedules the rows of a song that has legacy events, timed from now: the swap show of its one song, or
+  // the typed rows of the others. The revive forms take only the rows still ahead of the song clock; the game
+  // itself goes on without them after a revive.
+  void AwakeEvents();
+  void ChangeOhterColltor();
+  void ChangeOhterColltorRevive();
+  void delyTime();
+  void delyTimeRevieve();
 
   // Schedule the song's chart events: all of them, or those still ahead after a revive.
   void RunEvent();

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "app/Components.h"
+#include "engine/io/Resources.h"
 #include "engine/media/video/VideoClip.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Label.h"
 #include "foundation/records/SaveData.h"
 #include "play/catalogue/JsonSong.h"
 #include "play/flow/SongEvents.h"
 #include "play/stage/StoryData.h"
+#include "stage/BGcameraMove.h"
 #include "stage/SpriteGlitchController.h"
 #include "stage/events/Show.h"
 #include "support/LogCapture.h"
+#include "support/Paths.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -23,7 +27,11 @@ constexpr char kStage[] = R"({"children": [
   {"name": "ot", "components": {"SpriteRenderer": {}}},
   {"name": "bg", "components": {"SpriteRenderer": {}}},
   {"name": "Mask", "components": {"SpriteRenderer": {"color": "#00000000"}}},
-  {"name": "Mask3", "components": {"SpriteRenderer": {}}}]})";
+  {"name": "Mask3", "components": {"SpriteRenderer": {}}},
+  {"name": "Quad", "active": false, "components": {"SpriteRenderer": {}}},
+  {"name": "VideoMask", "active": false, "components": {"VideoPlayer": {}}},
+  {"name": "Word", "active": false, "children": [{"name": "Line", "children": [
+    {"name": "Text", "components": {"Label": {}}}]}]}]})";
 
 std::vector<std::string> marks;
 
@@ -123,6 +131,75 @@ TEST_F(ChartEvents, TheEndingVideoPlaysOnlyInAChapter) {
     EXPECT_EQ(played, inChapter ? 2 : 0);
   }
   SaveData::Instance().IsOtherStoryMode = false;
+}
+
+// Without a clip of the stage's own, the chart's video cue shows nothing, while a stage video start has
+// already set up its screen and the camera.
+TEST_F(ChartEvents, AStageVideoWithoutItsClipStopsWhereEachEventSaysSo) {
+  game.world.Provide(std::make_shared<Resources>(test::ProgramPath("resources")));
+  manager->ParentObj->Add<StoryData>();
+  for (const auto& [name, value2, shown] :
+       {std::tuple{"StartVideo", "0", false}, {"gauche_VideoIn", "1", true}}) {
+    for (const char* child : {"Quad", "VideoMask"}) manager->ParentObj->FindChild(child)->SetActive(false);
+    BGcameraMove::IsLeftRightMove = true;
+    const test::LogCapture log;
+    manager->StoryEvents(name, "0", value2);
+    EXPECT_THAT(log.Text(), HasSubstr("no video 0")) << name;
+    for (const char* child : {"Quad", "VideoMask"})
+      EXPECT_EQ(manager->ParentObj->Child(child).IsActiveSelf(), shown) << name << " " << child;
+    EXPECT_EQ(BGcameraMove::IsLeftRightMove, !shown) << name;
+  }
+}
+
+TEST(HexToColor, ReadsOnlyAHashAndSixHexDigits) {
+  const struct {
+    const char* hex;
+    Color color;
+  } kCases[] = {{"#00E8FF", {0, 232 / 255.f, 1, 1}},
+                {"#ff0076", {1, 0, 118 / 255.f, 1}},
+                {"00E8FF", kWhite},
+                {"#00E8F", kWhite},
+                {"#00E8FFAA", kWhite},
+                {"#00G8FF", kWhite},
+                {"", kWhite}};
+  for (const auto& [hex, color] : kCases) {
+    const test::LogCapture log;
+    EXPECT_EQ(BGManager::HexToColor(hex), color) << hex;
+    EXPECT_EQ(log.Text().find("Invalid hex color format. Expected format: #RRGGBB") != std::string::npos,
+              color == kWhite)
+        << hex;
+  }
+}
+
+TEST_F(ChartEvents, ALyricTakesItsSpeakersColourAndAnEmptyOneHidesTheLine) {
+  const auto& label = manager->ParentObj->Child("Word/Line/Text").Get<Label>();
+  const struct {
+    const char* line;
+    const char* speaker;
+    bool shown;
+    Color color;
+  } kCases[] = {{"la", "gf", true, BGManager::HexToColor("#FF0076")},
+                {"", "dad", false, BGManager::HexToColor("#BB00FF")},
+                {"la", "00E8FF", true, BGManager::HexToColor("#00E8FF")},
+                {"lo", "", true, BGManager::HexToColor("#00E8FF")},
+                {"la", "abc", true, kWhite}};
+  for (const auto& [line, speaker, shown, color] : kCases) {
+    manager->StoryEvents("Lyrics", line, speaker);
+    EXPECT_EQ(manager->word->IsActiveSelf(), shown) << line << " " << speaker;
+    EXPECT_EQ(label.Text(), line);
+    EXPECT_EQ(label.GetColor(), color) << speaker;
+  }
+}
+
+TEST_F(ChartEvents, ASubtitleHidesItsSecondsAfterTheLatestLine) {
+  manager->StoryEvents("Subtitle", "one", "3");
+  game.Run(1);
+  manager->StoryEvents("subtitules2", "two", "3");
+  game.Run(2.9);
+  EXPECT_TRUE(manager->word->IsActiveSelf());
+  EXPECT_EQ(manager->ParentObj->Child("Word/Line/Text").Get<Label>().Text(), "two");
+  game.Run(0.2);
+  EXPECT_FALSE(manager->word->IsActiveSelf());
 }
 
 TEST_F(ChartEvents, AFlashRisesAndClears) {

@@ -84,6 +84,16 @@ TEST_F(StageTiming, APauseHoldsThePendingRows) {
   EXPECT_THAT(cued, ElementsAre("row"));
 }
 
+TEST_F(StageTiming, AScheduledRowKeepsTheValuesItWasScheduledWith) {
+  Choose("1172");
+  Mark(500, "as scheduled");
+  Post(SoundStart, 0.1);
+  JsonSong::instance->eventdatadic.clear();
+  Mark(500, "read later");
+  game.Run(0.5);
+  EXPECT_THAT(cued, ElementsAre("as scheduled"));
+}
+
 TEST_F(StageTiming, ARevivalRunsEachRowStillAheadOnceAndOnTheSongClock) {
   Choose("1172");
   Mark(500, "before");
@@ -109,7 +119,7 @@ TEST_F(StageTiming, LegacyRowsRunFromTheStageBuildPastAFailureAndEndAtARevival) 
   Add({.startTime = 100, .endTime = 1000, .eventtype = 2});
   Add({.startTime = 200, .eventtype = 7, .assetsName = "Guest"});
   Add({.startTime = 2000, .endTime = 9000, .eventtype = 2});
-  manager->AwakeEvents(false);
+  manager->AwakeEvents();
   game.Run(0.9);
   EXPECT_EQ(Alpha("Mask"), 1);
   EXPECT_TRUE(manager->ParentObj->Child("Guest").IsActive());
@@ -118,6 +128,21 @@ TEST_F(StageTiming, LegacyRowsRunFromTheStageBuildPastAFailureAndEndAtARevival) 
   Post(Revive, 0.1);
   Post(ReviveSuccess, 4);
   EXPECT_EQ(Alpha("Mask"), 0);
+}
+
+TEST_F(StageTiming, TheLegacyReviveFormTakesOnlyTheRowsStillAheadOnTheSongClock) {
+  Choose("1063");
+  Add({.startTime = 500, .eventtype = 7, .assetsName = "Guest"});
+  Add({.startTime = 3000, .eventtype = 7, .assetsName = "Ball"});
+  manager->ParentObj->Child("Ball").SetActive(false);
+  Post(SoundStart, 1);
+  const double now = SoundManager::Clock();
+  manager->ChangeOhterColltorRevive();
+  game.Run((2950 - now) / 1000);
+  EXPECT_FALSE(manager->ParentObj->Child("Ball").IsActiveSelf());
+  game.Run(0.1);
+  EXPECT_TRUE(manager->ParentObj->Child("Ball").IsActiveSelf());
+  EXPECT_FALSE(manager->ParentObj->Child("Guest").IsActiveSelf());
 }
 
 TEST_F(StageTiming, TheBlackoutFallsAndLiftsByTheSongClock) {

@@ -72,14 +72,18 @@ void Cue::RestOpponent() const { Dad_Anmition::Other_AnmiType = kOpponentIdle; }
 void Cue::RestPlayer() const { BF_Anmition::Self_AnmiType = kPlayerIdle; }
 void Cue::HeadIcon(std::string_view name) const { GameDataUI::SpecialChangeHead(name, true); }
 
-void Cue::PlayStageVideo(int clip) const {
+const Ref<VideoClip>& Cue::StageClip(int clip) const {
   const auto& clips = Stage().Get<StoryData>().MidvideoClips;
   if (clip >= std::ssize(clips)) throw Error("the stage has no video {} of its own", clip);
-  auto& player = Child("VideoMask").Get<VideoPlayer>();
-  player.SetClip(clips[clip]);
-  Child("VideoMask").Show();
+  return clips[clip];
+}
+
+void Cue::PlayStageVideo(int clip) const {
   Child("Quad").Show();
+  Child("VideoMask").Show();
   Child("Quad").SetMaterial("BG/VideoMaterial");
+  auto& player = Child("VideoMask").Get<VideoPlayer>();
+  player.SetClip(StageClip(clip));
   player.Play();
 }
 
@@ -120,6 +124,7 @@ void Actor::SetMaterial(std::string_view resource) const {
 
 void Actor::StartState(std::string_view state) const { Get<Animator>().Play(state, 0, 0); }
 void Actor::SwitchState(std::string_view state) const { Get<Animator>().Play(state); }
+void Actor::SwitchState(std::string_view state, int layer) const { Get<Animator>().Play(state, layer); }
 void Actor::SetSpeed(float speed) const { Get<Animator>().speed = speed; }
 
 void Actor::SwapToPlayer(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/media/video/VideoClip.h"
 #include "engine/motion/Tween.h"
 #include "foundation/events/Events.h"
 #include "stage/BGManager.h"
@@ -61,7 +62,9 @@ class Cue {
   void RestPlayer() const;
   // The opponent's icon on the health bar.
   void HeadIcon(std::string_view name) const;
-  // Plays one of the stage's own videos on its "Quad".
+  // One of the stage's own videos.
+  const Ref<VideoClip>& StageClip(int clip) const;
+  // Plays one on its "Quad". The screen is set up before the clip is looked for, so it stays up without one.
   void PlayStageVideo(int clip) const;
 
  private:
@@ -136,7 +139,9 @@ class Actor {
 
   // From its beginning; or going on, if it is playing already.
   void StartState(std::string_view state) const;
+  // Any layer that has it, or the one given; a state that is playing goes on.
   void SwitchState(std::string_view state) const;
+  void SwitchState(std::string_view state, int layer) const;
   void SetSpeed(float speed) const;
   // Takes a controller from the player's, the opponent's or the companion's table.
   void SwapToPlayer(std::string_view name) const;

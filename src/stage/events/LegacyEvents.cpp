@@ -101,10 +101,18 @@ void changeAddgroundEvent(const Cue& cue, const std::string& Objname) {
   cue.Child(Objname).Show();
 }
 
+void ChangeBfAnimator(const Cue& cue, const std::string& animatorname) {
+  cue.Player().SwitchState(animatorname);
+}
+void ChangeOTAnimator(const Cue& cue, const std::string& animatorname) {
+  cue.Opponent().SwitchState(animatorname);
+}
+void ChangeCamer(const Cue& cue) { cue.Post(Note_Belong_Other); }
+
 void CamerConllor(const Cue& cue, const std::string& name) {
   if (name == "CameraReturn") cue.Post(Camera_Return);
   if (name != "Add Camera Zoom") return;
-  cue.Post(Note_Belong_Other);
+  ChangeCamer(cue);
   // The camera zooms only for one that carries a value.
   cue.Post(Camera_Add);
 }
@@ -122,9 +130,9 @@ void RunLegacyStart(const Cue& cue, const SongData& row) {
     case kShake: return cue.Post(Shake);
     case kBackground: return changeBackgroundEvent(cue, row.assetsName);
     case kAddObject: return changeAddgroundEvent(cue, row.assetsName);
-    case kPlayerState: return cue.Player().SwitchState(row.assetsName);
-    case kOpponentState: return cue.Opponent().SwitchState(row.assetsName);
-    case kLookAtOpponent: return cue.Post(Note_Belong_Other);
+    case kPlayerState: return ChangeBfAnimator(cue, row.assetsName);
+    case kOpponentState: return ChangeOTAnimator(cue, row.assetsName);
+    case kLookAtOpponent: return ChangeCamer(cue);
     case kCamera: return CamerConllor(cue, row.assetsName);
   }
 }

@@ -52,10 +52,12 @@ void Swap(const Cue& cue, const Look& player, const Look& opponent, float darkne
     cue.Player()->SetLocalScale({tinySkinScale, tinySkinScale, 1});
 }
 
+void Awakeevent(const Cue& cue) { Actor(cue, *cue.Manager().vignette).Tint(kBlack, 0.3f); }
+
 void Startevent(const Cue& cue, const SongData& row) {
   BGManager& manager = cue.Manager();
   if (row.eventtype == kSwapRow) Swap(cue, manager.afterSelf, manager.afterOther, 1, 0.5f);
-  if (row.eventtype == kVignetteRow) Actor(cue, *manager.vignette).Tint(kBlack, 0.3f);
+  if (row.eventtype == kVignetteRow) Awakeevent(cue);
 }
 
 void Enedevent(const Cue& cue, const SongData& row) {
@@ -66,6 +68,24 @@ void Enedevent(const Cue& cue, const SongData& row) {
 double CountdownIn(const SongData& song, const SongData& row) {
   if (song.tag != "garcello" && song.SongScene != "scene44") return 0;
   return song.SongScene == "scene37" && (row.startTime == 85'800 || row.startTime == 86'400.7f) ? 4500 : 4000;
+}
+
+// Each row's steps at its start and its end time, from now; after a revive only those still ahead of the song
+// clock, which the game itself never asks for. The swap show keeps an end whose start has passed.
+void ScheduleRows(BGManager& manager, bool afterRevive, bool swapShow) {
+  const SongData& song = manager.songData;
+  const double now = SoundManager::Clock();
+  // The names are the row's when it is scheduled: each call keeps its own copy.
+  for (const SongData& row : RowsOf(song)) {
+    const Cue cue(manager, fmt::format("legacy type {}", row.eventtype), "", "");
+    const auto schedule = [&](double time, void (*step)(const Cue&, const SongData&)) {
+      if (afterRevive && (swapShow ? time : row.startTime) <= now) return;
+      const double due = afterRevive ? time - now - CountdownIn(song, row) : time;
+      cue.After(static_cast<float>(due / 1000), [cue, step, row] { step(cue, row); });
+    };
+    schedule(row.startTime, swapShow ? Startevent : RunLegacyStart);
+    schedule(row.endTime, swapShow ? Enedevent : RunLegacyEnd);
+  }
 }
 
 }  // namespace
@@ -89,19 +109,12 @@ void BGManager::EventShow(Object& obj) {
   });
 }
 
-void BGManager::AwakeEvents(bool afterRevive) {
-  if (!HasLegacyEvents(songData)) return;
-  const bool swapShow = songData.Id() == kSwapShowSong;
-  const double now = SoundManager::Clock();
-  // A song's list stays as it is for the whole run, so the calls can point into it.
-  for (const SongData& row : RowsOf(songData)) {
-    const Cue cue(*this, fmt::format("legacy type {}", row.eventtype), "", "");
-    const auto schedule = [&](double time, void (*step)(const Cue&, const SongData&)) {
-      if (afterRevive && (swapShow ? time : row.startTime) <= now) return;
-      const double due = afterRevive ? time - now - CountdownIn(songData, row) : time;
-      cue.After(static_cast<float>(due / 1000), [cue, step, &row] { step(cue, row); });
-    };
-    schedule(row.startTime, swapShow ? Startevent : RunLegacyStart);
-    schedule(row.endTime, swapShow ? Enedevent : RunLegacyEnd);
-  }
+void BGManager::AwakeEvents() {
+  if (songData.Id() == kSwapShowSong) return delyTime();
+  if (HasLegacyEvents(songData)) ChangeOhterColltor();
 }
+
+void BGManager::ChangeOhterColltor() { ScheduleRows(*this, false, false); }
+void BGManager::ChangeOhterColltorRevive() { ScheduleRows(*this, true, false); }
+void BGManager::delyTime() { ScheduleRows(*this, false, true); }
+void BGManager::delyTimeRevieve() { ScheduleRows(*this, true, true); }

@@ -28,11 +28,11 @@ void BGManager::Schedule(double from, double lateness) {
   if (!PlayController::CheckEvent() && id != kChartEventsSong && id < kFirstModernSong) return;
   const auto rows = JsonSong::instance->eventdatadic.find(songData.SongID);
   if (rows == JsonSong::instance->eventdatadic.end()) return;
-  // A song's list stays as it is for the whole run, so the calls can point into it.
+  // Each call keeps its own copy of the row, so a list read again later cannot reach it.
   for (const SongData& row : rows->second) {
     if (row.startTime <= from) continue;
-    After(row.startTime / 1000 + lateness,
-          [this, &row] { StoryEvents(row.assetsName, row.thingname, row.targetname); });
+    After(row.startTime / 1000 + lateness, [this, name = row.assetsName, value1 = row.thingname,
+                                            value2 = row.targetname] { StoryEvents(name, value1, value2); });
   }
 }
 

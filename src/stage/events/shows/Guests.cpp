@@ -1,5 +1,4 @@
 // Shows in which guests join the singers, or take over from one.
-#include "engine/motion/animator/Animator.h"
 #include "play/poses/DadFSM.h"
 #include "play/poses/PlayerFSM.h"
 #include "stage/BGcameraMove.h"
@@ -24,7 +23,7 @@ void HideLisa(const Cue& cue) {
 
 void PassMicrophone(const Cue& cue, std::string_view from, std::string_view to) {
   cue.Child(from).Get<PlayerFSM>().SetEnabled(false);
-  cue.Child(from).Get<Animator>().Play("BF_NOTE_Idle", 0);
+  cue.Child(from).SwitchState("BF_NOTE_Idle", 0);
   cue.Child(to).Get<PlayerFSM>().SetEnabled(true);
 }
 

@@ -35,7 +35,7 @@ void ByeHud2(const Cue& cue) {
   if (step == "0") {
     cue.Mask2().Hide();
     cue.Child("bf1").Show();
-    cue.Child("Max").SwitchState("altA");
+    cue.Child("Max").SwitchState("altA", 0);
   }
   if (step == "2") {
     cue.Mask2().Child("Gangle").StartState("Go");
@@ -58,7 +58,7 @@ const Show kShow{
     {"ShowGumi", ShowGumi},
     {"ByeHud2", ByeHud2},
     {"Liight", Liight},
-    {"Alt Idle Animation", [](const Cue& cue) { cue.Child("Max").SwitchState("-alt"); }},
+    {"Alt Idle Animation", [](const Cue& cue) { cue.Child("Max").SwitchState("-alt", 0); }},
 };
 
 }  // namespace

@@ -14,7 +14,10 @@ void PlayStoryVideo(const Cue& cue, std::size_t clip) {
 }
 
 void StartVideo(const Cue& cue) {
-  if (cue.Value2() == "0") return cue.PlayStageVideo(cue.Value1() == "0" ? 0 : 1);
+  if (const int clip = cue.Value1() == "0" ? 0 : 1; cue.Value2() == "0") {
+    cue.StageClip(clip);  // Without it, the screen stays as it was.
+    return cue.PlayStageVideo(clip);
+  }
   cue.Mask().Flash(kBlack, 0.3f, 0.3f);
   cue.Child("VideoMask").Hide();
   cue.Child("Quad").Hide();
