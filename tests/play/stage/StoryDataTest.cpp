@@ -29,12 +29,12 @@ TEST(StoryData, TheReadyLayerCoversTheCountdownAndFadesWhenTheSongStarts) {
   app::RegisterComponents(Service<Registry>());
   std::vector<Stage> stages{{true, true}, {false, true}, {true, false}};
   for (Stage& stage : stages) {
-    const std::string layer = stage.hasTheLayer
-                                  ? R"({"name": "ReadyCanvas", "active": false, "components": {"CanvasGroup": {}}})"
-                                  : "";
-    stage.root = &game.Make(fmt::format(
-        R"({{"components": {{"StoryData": {{"ShowReadyCanvas": {}}}}}, "children": [{}]}})",
-        stage.asksForTheLayer, layer));
+    const std::string layer =
+        stage.hasTheLayer ? R"({"name": "ReadyCanvas", "active": false, "components": {"CanvasGroup": {}}})"
+                          : "";
+    stage.root = &game.Make(
+        fmt::format(R"({{"components": {{"StoryData": {{"ShowReadyCanvas": {}}}}}, "children": [{}]}})",
+                    stage.asksForTheLayer, layer));
   }
   game.Frame();
   const auto shown = [&stages] {
