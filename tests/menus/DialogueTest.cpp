@@ -56,6 +56,14 @@ TEST(TalkScript, AStoryIsPickedByItsSongAndSplitBySound) {
   EXPECT_TRUE(ReadStory(kStories, 1241).lines.empty());
 }
 
+TEST(DialogueStory, AColourIsAHashAndSixHexadecimalDigitsInEitherCase) {
+  const Color plum{0x8e / 255.f, 0x45 / 255.f, 0x85 / 255.f, 1};
+  for (const std::string_view hex : {"#8E4585", "#8e4585"})
+    EXPECT_EQ(DialogueStory::HexToColor(hex), plum) << hex;
+  for (const std::string_view hex : {"#8E4", "8E4585", "#8E458580", "", "#"})
+    EXPECT_EQ(DialogueStory::HexToColor(hex), kWhite) << hex;
+}
+
 // The whole game, with the first story song prepared and waiting.
 struct Dialogue : testing::Test {
   void SetUp() override {

@@ -122,7 +122,7 @@ void TalkUIManager::ChangeTalkBar(const std::string& talkname) {
 
 void TalkUIManager::ChangeTalkSound(const TalkLine& line) {
   Object& portrait = PortraitOf(line.TalkName);
-  if (std::ranges::count(entered_, Handle<Object>(portrait)) == 0) BringIn(portrait, line.TalkName);
+  if (!std::exchange(HasEntered(line.TalkName), true)) BringIn(portrait, line.TalkName);
   Animator& animator = portrait.Get<Animator>();
   animator.speed = 1;
   animator.Play(line.TalkAnimation);
@@ -132,7 +132,6 @@ void TalkUIManager::ChangeTalkSound(const TalkLine& line) {
 }
 
 void TalkUIManager::BringIn(Object& portrait, const std::string& talkname) {
-  entered_.emplace_back(portrait);
   portrait.Get<Animator>().SetController(
       Service<Resources>().Find<AnimatorController>("DialogueBox/TalkAniContro/" + talkname + "_image"));
   RectTransform& frame = portrait.Get<RectTransform>();
@@ -147,6 +146,11 @@ void TalkUIManager::BringIn(Object& portrait, const std::string& talkname) {
 Object& TalkUIManager::PortraitOf(const std::string& talkname) const {
   if (talkname == "bf") return *BF;
   return talkname == "gf" ? *GF : *OT;
+}
+
+bool& TalkUIManager::HasEntered(const std::string& talkname) {
+  if (talkname == "bf") return isbf;
+  return talkname == "gf" ? isgf : isot;
 }
 
 void TalkUIManager::AnimatorStop(const TalkLine& line) {

@@ -38,6 +38,7 @@ class TalkUIManager : public Component, public DialoguePlayer {
   void ChangeTalkSound(const TalkLine& line);
   void BringIn(Object& portrait, const std::string& talkname);
   Object& PortraitOf(const std::string& talkname) const;
+  bool& HasEntered(const std::string& talkname);
   void AnimatorStop(const TalkLine& line);
   void StopVoice();
   void SongInfo();
@@ -65,7 +66,10 @@ class TalkUIManager : public Component, public DialoguePlayer {
   int nowTalk = 0;
   bool istalkend = false;
   Handle<TalkBox> box_;  // The newest.
-  std::vector<Handle<Object>> entered_;
+  // The opponent, the player and the companion have come on; their portraits come on once a scene.
+  bool isot = false;
+  bool isbf = false;
+  bool isgf = false;
   std::string_view voice_;
 
   Handle<Label> sceneTxt;

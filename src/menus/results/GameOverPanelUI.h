@@ -39,7 +39,6 @@ class GameOverPanelUI : public UIBase {
   void OnEnable() override;
   void OnDisable() override;
 
-  void Enter();
   void CountUp(Label& label, int from, int to);
   // Sweeps the pointer from where it stands to the right end, and then back and forth without end.
   void SwingPointer();

@@ -52,7 +52,6 @@ class SkinItem : public Component {
   EquipRow RowState() const;
   // The detail bar shows this row.
   bool IsShown() const;
-  void ShowEquipped();
   void OnVideoWatched();
   void OnDownloaded(const DownloadUnit& unit);
   void OnDownloadFailed(const DownloadUnit& unit);
