@@ -47,6 +47,8 @@ class MainPanel : public UIBase, public MainScreen {
   void ShowTxt();
   void ShowSongs(const std::vector<SongRef>& songs);
   void MakeRoomForBanner(float height);
+  // Lets the week's start button be pressed again.
+  void adstart();
   void NewPlay();
   void startGame();
 
