@@ -33,6 +33,9 @@ class MainPanel : public UIBase, public MainScreen {
   void onCoinShopBtn();
   void onMoreGameBtn();
   void closs();
+  // The views redraw themselves, so these have nothing to do.
+  void refreshUI() {}
+  void refreshSongitemUI() {}
 
   bool IsOnFirstSongTab() const override { return currentType == 0; }
   void FillSongList() override { InitIntoFree(); }
