@@ -109,9 +109,20 @@ void StoryGround::downLoadBundle(const std::filesystem::path& savePath) {
 
 void StoryGround::ShowPicture(const std::filesystem::path& file) {
   try {
-    Ground_Week->SetSprite(Sprite::Of(Texture::FromPicture(DecodePicture(ReadFile(file)))));
+    LoadSpriteByte(ReadFile(file));
   } catch (const Error& failure) {
     Log::Warning("The chapter picture {} is dropped: {}", file.string(), failure.what());
     remove(file);
   }
 }
+
+void StoryGround::LoadSpriteByte(std::string_view bytes) {
+  Ground_Week->SetSprite(ChangeToSprite(ByteToTex2d(bytes)));
+}
+
+// The texture takes the picture's own size.
+Ref<Texture> StoryGround::ByteToTex2d(std::string_view bytes) {
+  return Texture::FromPicture(DecodePicture(bytes));
+}
+
+Ref<Sprite> StoryGround::ChangeToSprite(Ref<Texture> texture) { return Sprite::Of(std::move(texture)); }

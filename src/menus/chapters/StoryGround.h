@@ -5,6 +5,10 @@
 
 #include "menus/chapters/StoryItem.h"
 
+namespace engine {
+class Texture;
+}
+
 // A chapter's card: its picture, its title and reward, and the week rows below them.
 class StoryGround : public Component {
  public:
@@ -25,6 +29,10 @@ class StoryGround : public Component {
   std::string CompletionKey() const;
   void downLoadBundle(const std::filesystem::path& savePath);
   void ShowPicture(const std::filesystem::path& file);
+  // Puts the picture in these bytes on the card. Throws when they hold none.
+  void LoadSpriteByte(std::string_view bytes);
+  static Ref<engine::Texture> ByteToTex2d(std::string_view bytes);
+  static Ref<Sprite> ChangeToSprite(Ref<engine::Texture> texture);
 
   Handle<Image> Ground_Week;
   Handle<Label> Ground_Week_txt;

@@ -37,6 +37,10 @@ void ScrollRectCenter::LateUpdate() {
   content->Owner().SetLocalPosition(position);
 }
 
+void ScrollRectCenter::OnUpdatePositionHor() { Owner().Get<ScrollRectCenterProxy>().OnUpdateItem(); }
+
+void ScrollRectCenter::OnUpdatePositionVer() { Owner().Get<ScrollRectCenterProxy>().OnUpdateItem(); }
+
 void ScrollRectCenterProxy::Describe(Schema<ScrollRectCenterProxy>& schema) {
   schema.Field("centerTransform", &ScrollRectCenterProxy::centerTransform);
   schema.Field("impactScaleRang", &ScrollRectCenterProxy::impactScaleRang);
@@ -46,23 +50,25 @@ void ScrollRectCenterProxy::Describe(Schema<ScrollRectCenterProxy>& schema) {
 
 void ScrollRectCenterProxy::InitComponent() {
   onCenterItem = [this](int index) { Owner().Get<IScrollRect>().OnCenter(index); };
-  StartRoutine(DelayToInvoke::DelayToInvokeDo_EndOfFrame([this] { OnUpdateItem(); }));
+  StartRoutine(DelayToInvoke::DelayToInvokeDo_EndOfFrame([this] { RefreshScrollview(); }));
 }
 
 void ScrollRectCenterProxy::SetUpdateItemCenter(int index) {
-  StartRoutine(DelayToInvoke::DelayToInvokeDo_EndOfFrame([this, index] {
-    SetCenter(index);
-    OnUpdateContentPosition();
-  }));
+  StartRoutine(DelayToInvoke::DelayToInvokeDo_EndOfFrame([this, index] { OnSetItemCenter(index); }));
+}
+
+void ScrollRectCenterProxy::OnSetItemCenter(int index) {
+  SetCenter(index);
+  OnUpdateContentPosition();
 }
 
 void ScrollRectCenterProxy::OnDrag(const PointerEvent&) {
-  SetCenter(ResoultRecentItemIndex());
+  OnUpdateItemCenter();
   isDrag = true;
 }
 
 void ScrollRectCenterProxy::OnEndDrag(const PointerEvent&) {
-  SetCenter(ResoultRecentItemIndex());
+  OnUpdateItemCenter();
   OnUpdateContentPosition();
   isDrag = false;
 }

@@ -16,6 +16,11 @@ class IScrollRect {
 
 // A scroll view that, once let go, glides to where the proxy on its object wants it.
 class ScrollRectCenter : public ScrollView {
+ public:
+  // For a scroll bar's change of value.
+  void OnUpdatePositionHor();
+  void OnUpdatePositionVer();
+
  private:
   void Awake() override;
   void LateUpdate() override;
@@ -27,6 +32,7 @@ class ScrollRectCenter : public ScrollView {
 class ScrollRectCenterProxy : public Component, public DragHandler {
  public:
   enum class ImpactTYpe { Scale, Alpha, Both };
+  using OnCenterItem = std::function<void(int index)>;
 
   static void Describe(Schema<ScrollRectCenterProxy>& schema);
 
@@ -35,12 +41,15 @@ class ScrollRectCenterProxy : public Component, public DragHandler {
   void SetUpdateItemCenter(int index);
 
   void OnUpdateItem();
+  void RefreshScrollview() { OnUpdateItem(); }
+  void OnUpdatePositionHor() { OnUpdateItem(); }
+  void OnUpdatePositionVer() { OnUpdateItem(); }
   void OnDrag(const PointerEvent&) override;
   void OnEndDrag(const PointerEvent&) override;
   // 0 for x, 1 for y.
   int Axis() const { return View().vertical ? 1 : 0; }
 
-  std::function<void(int)> onCenterItem;
+  OnCenterItem onCenterItem;
   int indexCenter = 0;
   bool isDrag = false;
   float targetPosition = 0;  // The content's local coordinate.
@@ -54,6 +63,9 @@ class ScrollRectCenterProxy : public Component, public DragHandler {
   void UpdateItem(Object& item) const;
   int ResoultRecentItemIndex() const;
   void SetCenter(int index);
+  // Makes the item nearest the marker the centred one.
+  void OnUpdateItemCenter() { SetCenter(ResoultRecentItemIndex()); }
+  void OnSetItemCenter(int index);
   void OnUpdateContentPosition();
 
   Handle<Object> centerTransform;

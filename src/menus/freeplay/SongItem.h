@@ -14,6 +14,9 @@ class SongItem : public UIScrollItem {
   // Shows this one song from now on, whatever the shared list holds: for rows outside the list.
   void ShowSong(SongRef song);
   void refreshUI();
+  // Every row plays its song at the catalogue's difficulty, so these have nothing to do.
+  void initDiffImg() {}
+  void onChangeDiffBtn(bool /*isLeft*/) {}
   // Does nothing while another tap's song is starting.
   void OnClikPlay();
   static void OnPlay(const SongRef& song);

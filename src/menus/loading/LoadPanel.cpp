@@ -12,9 +12,11 @@
 #include "foundation/scenes/LoadScene.h"
 #include "menus/PanelCalls.h"
 #include "menus/results/GameOverPanelUI.h"
+#include "platform/ads/MobileAds.h"
 #include "play/flow/PlayController.h"
 #include "play/flow/SongEvents.h"
 #include "play/flow/SoundManager.h"
+#include "services/Loom.h"
 #include "services/download/DownloadMgr.h"
 #include "services/network/NetworkTool.h"
 
@@ -57,6 +59,7 @@ void LoadPanel::Describe(Schema<LoadPanel>& schema) {
 
 void LoadPanel::OnEnable() {
   BarPanel::OnEnable();
+  proValue.assign(2, 0);
   BannerBottomMask->SetActive(true);
   StartRoutine(NetworkTool::GetNetDateTime([known = SaveData::Instance().StartGameTime](DateTime now) {
     if (now.Date() != known.Date()) SaveData::Instance().StartGameTime = now;
@@ -134,6 +137,19 @@ void LoadPanel::GoToMain() {
   UIManager::Instance().HidePanel(UIType::LOAD, true);
   DownloadMgr::Instance().ClearAllDownloads();
   AudioManager::Instance->PlaySound(MusicName::scrollMenu);
+}
+
+void LoadPanel::OnConsentInfoUpdated(std::optional<platform::AdError> consentError) {
+  if (consentError) return Log::Error("The consent could not be updated: {}", consentError->message);
+  auto* consent = World::FindService<platform::ConsentInformation>();
+  if (!consent) return;
+  // The consent service answers on a thread of its own.
+  consent->LoadAndShowFormIfRequired([consent](std::optional<platform::AdError> formError) {
+    if (formError || !consent->CanRequestAds()) return;
+    Loom::QueueOnMainThread([] {
+      if (auto* admob = BrelvanTools::AdmobManager::GetInstance()) admob->AdmobPreloadAds();
+    });
+  });
 }
 
 void LoadPanel::BeginMove() {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "foundation/ports/LoadingScreen.h"
 #include "menus/loading/BarPanel.h"
 
 struct DownloadUnit;
+namespace platform {
+struct AdError;
+}
 
 // The screen that covers a change of scene: into a song, and from one back to the menus.
 class LoadPanel : public BarPanel, public LoadingScreen {
@@ -23,6 +27,8 @@ class LoadPanel : public BarPanel, public LoadingScreen {
   void onBackBtn();
   void GoToMain();
   void stopDownLoad();
+  // Shows the consent form when one is required, and preloads the ads once it allows them.
+  static void OnConsentInfoUpdated(std::optional<platform::AdError> consentError);
 
   Handle<Object> BannerBottomMask;
 

@@ -39,7 +39,6 @@ constexpr std::array kViews{"bg/home", "bg/skin", "bg/background"};
 constexpr int kComingView = 2;
 
 constexpr float kBannerHeight = 100;
-constexpr float kBottomRowHeight = 120;
 constexpr float kTabSwell = 1.2f;
 // Once this week is cleared, the finale takes the place of a song that has been played.
 constexpr int kWeekBeforeFinale = 7;
@@ -134,7 +133,7 @@ void MainPanel::OnEnable() {
   const SaveData& state = SaveData::Instance();
   const bool isStory = !state.IsFreeMode;
   const bool isChapters = !isStory && state.IsOtherStoryMode;
-  if (adButton) adButton->SetInteractable(true);
+  adstart();
   EventManager<DataEvent>::AddListener(DataEvent::DataRefresh, this, [this] {
     ShowTxt();
     CheckInPanel();
@@ -201,10 +200,14 @@ void MainPanel::testStory() {
   GameManager::Instance().curSong = DataManager::SongDataList.at(CurrentSongOfWeek(state));
   if (adButton) {
     adButton->SetInteractable(false);
-    After(2, [this] { adButton->SetInteractable(true); });
+    After(2, [this] { adstart(); });
   }
   NewPlay();
   DataManager::SaveGameDataToJson();
+}
+
+void MainPanel::adstart() {
+  if (adButton) adButton->SetInteractable(true);
 }
 
 void MainPanel::NewPlay() {

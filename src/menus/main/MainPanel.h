@@ -33,6 +33,9 @@ class MainPanel : public UIBase, public MainScreen {
   void onCoinShopBtn();
   void onMoreGameBtn();
   void closs();
+  // The views redraw themselves, so these have nothing to do.
+  void refreshUI() {}
+  void refreshSongitemUI() {}
 
   bool IsOnFirstSongTab() const override { return currentType == 0; }
   void FillSongList() override { InitIntoFree(); }
@@ -47,6 +50,8 @@ class MainPanel : public UIBase, public MainScreen {
   void ShowTxt();
   void ShowSongs(const std::vector<SongRef>& songs);
   void MakeRoomForBanner(float height);
+  // Lets the week's start button be pressed again.
+  void adstart();
   void NewPlay();
   void startGame();
 

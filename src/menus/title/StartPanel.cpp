@@ -19,9 +19,11 @@ void StartPanel::OnEnable() {
   StartRoutine(NetworkTool::GetNetDateTime([known = SaveData::Instance().StartGameTime](DateTime now) {
     if (now.Date() == known.Date()) return;
     SaveData::Instance().StartGameTime = now;
-    PlayController::AddCheckInOnlineDay();
+    AddCheckInOnlineDay();
   }));
 }
+
+void StartPanel::AddCheckInOnlineDay() { PlayController::AddCheckInOnlineDay(); }
 
 void StartPanel::LoginMainPanel() {
   WaitForStartAd(kStartAdShare, [this](bool ready) {

@@ -10,6 +10,8 @@ class StartPanel : public BarPanel, public Splash {
 
   // Runs the bar, then opens the title menu.
   void LoginMainPanel();
+  // Moves the check-in on by a day once today's song has been claimed; the game scene keeps the same rule.
+  static void AddCheckInOnlineDay();
 
  private:
   void OnEnable() override;
