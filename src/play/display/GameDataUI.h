@@ -49,6 +49,7 @@ class GameDataUI : public Component, public Tally {
   void onFreeNext();
   void onOtherStoryNext();
   void onStoryNext();
+  // The end of a chapter's song; without `done` the chapter is left where it stands.
   void StoryModeOver(bool done);
   // Posts the result on `OverGameBus`: now, or in two seconds.
   void OverGameBtn();
@@ -92,7 +93,7 @@ class GameDataUI : public Component, public Tally {
   void CheckSongEnd();
   void Succeed(bool freePlay);
   void KeepBestResult() const;
-  void NextInChapter();
+  void NextInChapter(bool done);
   void ReadDeveloperKeys();
 
   // Interludes.cpp

@@ -106,15 +106,15 @@ void GameDataUI::onStoryNext() {
 void GameDataUI::StoryModeOver(bool done) {
   StopRun();
   Service<Input>().SetMultiTouch(false);
-  if (!done) return;
   SaveData::Instance().songInfo[GameManager::Song().SongID].isWatchVideo = true;
-  After(kChapterPauseSeconds, [this] { NextInChapter(); });
+  After(kChapterPauseSeconds, [this, done] { NextInChapter(done); });
 }
 
-void GameDataUI::NextInChapter() {
+void GameDataUI::NextInChapter(bool done) {
   SaveData& state = SaveData::Instance();
   ChapterRow& chapter = *state.storyItem;
-  if (AdvanceChapter(state, chapter)) {
+  // A chapter that is left unfinished stays at the song it stood at.
+  if (done && AdvanceChapter(state, chapter)) {
     GameManager::Instance().curSong = DataManager::SongDataList.at(state.NextStoryID);
     OverGameBtn();
   } else {
