@@ -9,10 +9,11 @@
 class Tutorial : public Component, public TriggerListener {
  public:
   static void AddArrowQue(int type, NoteObj& note) { queues_.at(type).Enqueue(note); }
+  // Nothing for an empty queue, or a lane that is none of the four.
   static void DequeArrowQue(int type) {
     if (IsWaitingOn(type)) queues_[type].Dequeue();
   }
-  static bool IsWaitingOn(int lane) { return queues_.at(lane).Count() > 0; }
+  static bool IsWaitingOn(int lane) { return IsLane(lane) && queues_[lane].Count() > 0; }
 
  private:
   // Every song start loads the scene afresh.
