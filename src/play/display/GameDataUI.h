@@ -49,8 +49,8 @@ class GameDataUI : public Component, public Tally {
   void onFreeNext();
   void onOtherStoryNext();
   void onStoryNext();
-  // The end of a chapter's song; without `done` the chapter is left where it stands.
-  void StoryModeOver(bool done);
+  // The end of a chapter's song; without `IsComple` the chapter is left where it stands.
+  void StoryModeOver(bool IsComple);
   // Posts the result on `OverGameBus`: now, or in two seconds.
   void OverGameBtn();
   void OverGame();
@@ -93,7 +93,7 @@ class GameDataUI : public Component, public Tally {
   void CheckSongEnd();
   void Succeed(bool freePlay);
   void KeepBestResult() const;
-  void NextInChapter(bool done);
+  void NextInChapter(bool IsComple);
   void ReadDeveloperKeys();
 
   // Interludes.cpp

@@ -103,18 +103,18 @@ void GameDataUI::onStoryNext() {
   DataManager::SaveGameDataToJson();
 }
 
-void GameDataUI::StoryModeOver(bool done) {
+void GameDataUI::StoryModeOver(bool IsComple) {
   StopRun();
   Service<Input>().SetMultiTouch(false);
   SaveData::Instance().songInfo[GameManager::Song().SongID].isWatchVideo = true;
-  After(kChapterPauseSeconds, [this, done] { NextInChapter(done); });
+  After(kChapterPauseSeconds, [this, IsComple] { NextInChapter(IsComple); });
 }
 
-void GameDataUI::NextInChapter(bool done) {
+void GameDataUI::NextInChapter(bool IsComple) {
   SaveData& state = SaveData::Instance();
   ChapterRow& chapter = *state.storyItem;
   // A chapter that is left unfinished stays at the song it stood at.
-  if (done && AdvanceChapter(state, chapter)) {
+  if (IsComple && AdvanceChapter(state, chapter)) {
     GameManager::Instance().curSong = DataManager::SongDataList.at(state.NextStoryID);
     OverGameBtn();
   } else {
