@@ -4,6 +4,8 @@
 
 enum class NoteType { Left, Down, Up, Right };
 inline constexpr int kLanes = 4;
+// Charts may name lanes that none of the four is.
+constexpr bool IsLane(int lane) { return lane >= 0 && lane < kLanes; }
 
 // One note of a chart. Times are milliseconds of the song clock.
 struct NoteData {

@@ -138,11 +138,13 @@ void GameDataUI::Start() {
   Btn_Par.SetAnchoredPosition({at.x, at.y / mult + Btn_Par.Size().y * (1 - mult) * 0.5f});
 
   float lane = -1.5f;
+  float y = 0;  // The left button's, which all four share.
   for (const char* name : {"Left", "Down", "Up", "Right"}) {
     RectTransform& button = Btn_Par.Owner().Child(name).Get<RectTransform>();
     button.SetSize({kLaneWidth, button.Size().y + GameConfig::TouchBtn});
     button.SetOffsetMin({button.OffsetMin().x, -kLaneButtonDepth});
-    button.SetAnchoredPosition({kLaneWidth * lane++, button.AnchoredPosition().y});
+    if (lane < -1) y = button.AnchoredPosition().y;
+    button.SetAnchoredPosition({kLaneWidth * lane++, y});
   }
 }
 

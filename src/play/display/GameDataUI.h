@@ -49,7 +49,8 @@ class GameDataUI : public Component, public Tally {
   void onFreeNext();
   void onOtherStoryNext();
   void onStoryNext();
-  void StoryModeOver(bool done);
+  // The end of a chapter's song; without `IsComple` the chapter is left where it stands.
+  void StoryModeOver(bool IsComple);
   // Posts the result on `OverGameBus`: now, or in two seconds.
   void OverGameBtn();
   void OverGame();
@@ -92,7 +93,7 @@ class GameDataUI : public Component, public Tally {
   void CheckSongEnd();
   void Succeed(bool freePlay);
   void KeepBestResult() const;
-  void NextInChapter();
+  void NextInChapter(bool IsComple);
   void ReadDeveloperKeys();
 
   // Interludes.cpp

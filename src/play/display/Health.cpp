@@ -58,13 +58,12 @@ float Approach(float value, float target) {
   return target + (value - target) * left * left;
 }
 
-// `direction` is the way in which the fill grows.
-void FollowFill(Image& icon, const Image& fill, float direction) {
+// `direction` is the way in which the fill grows; `width` is the whole bar's.
+void FollowFill(Image& icon, const Image& fill, float direction, float width) {
   const float share = fill.FillAmount();
   if (share < kIconGap || share > kIconLimit) return;
   const Vec2 at = icon.Frame().AnchoredPosition();
-  icon.Frame().SetAnchoredPosition(
-      {Approach(at.x, direction * (share - kIconGap) * fill.Frame().Size().x), at.y});
+  icon.Frame().SetAnchoredPosition({Approach(at.x, direction * (share - kIconGap) * width), at.y});
 }
 
 }  // namespace
@@ -123,8 +122,9 @@ void GameDataUI::MoveHealthBar() {
   OtherValue->SetFillAmount(Approach(OtherValue->FillAmount(), 1 - NowHp_Value / GameConfig::InitHp));
   otherValue = OtherValue->FillAmount();
   SelfValue->SetFillAmount(Approach(SelfValue->FillAmount(), 1 - otherValue));
-  FollowFill(*OtherImg, *OtherValue, 1);
-  FollowFill(*SelfImg, *SelfValue, -1);
+  const float width = OtherValue->Frame().Size().x;
+  FollowFill(*OtherImg, *OtherValue, 1, width);
+  FollowFill(*SelfImg, *SelfValue, -1, width);
 }
 
 void GameDataUI::Revive() {

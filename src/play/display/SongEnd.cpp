@@ -103,18 +103,18 @@ void GameDataUI::onStoryNext() {
   DataManager::SaveGameDataToJson();
 }
 
-void GameDataUI::StoryModeOver(bool done) {
+void GameDataUI::StoryModeOver(bool IsComple) {
   StopRun();
   Service<Input>().SetMultiTouch(false);
-  if (!done) return;
   SaveData::Instance().songInfo[GameManager::Song().SongID].isWatchVideo = true;
-  After(kChapterPauseSeconds, [this] { NextInChapter(); });
+  After(kChapterPauseSeconds, [this, IsComple] { NextInChapter(IsComple); });
 }
 
-void GameDataUI::NextInChapter() {
+void GameDataUI::NextInChapter(bool IsComple) {
   SaveData& state = SaveData::Instance();
   ChapterRow& chapter = *state.storyItem;
-  if (AdvanceChapter(state, chapter)) {
+  // A chapter that is left unfinished stays at the song it stood at.
+  if (IsComple && AdvanceChapter(state, chapter)) {
     GameManager::Instance().curSong = DataManager::SongDataList.at(state.NextStoryID);
     OverGameBtn();
   } else {

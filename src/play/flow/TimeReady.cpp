@@ -58,6 +58,7 @@ Routine TimeReady::StartTracks() {
 }
 
 void TimeReady::OnApplicationPause(bool paused) {
+  // Once the song is over the way out of it is under way, and a pause would freeze it.
   if (!paused && GameConfig::LoginNote && GameManager::IsPlay && !ReviveState::IsRevive) {
     UIManager::Instance().ShowPanel(UIType::PAUSE, false);
   }

@@ -14,8 +14,6 @@ namespace {
 // With notes this many milliseconds apart in reach, a press means the newest.
 constexpr float kQueueSpan = 500;
 
-bool IsLane(int lane) { return lane >= 0 && lane < kLanes; }
-
 }  // namespace
 
 void BtnOnClick::Describe(Schema<BtnOnClick>& schema) {

@@ -9,9 +9,14 @@ class GamePlayController : public Component {
  public:
   static inline Handle<GamePlayController> instance;
 
-  void AddArrowQue(int lane, NoteObj& note) { Que.at(lane).Enqueue(note); }
-  // Removes that note's own entry, if it has one.
-  void DequeArrowQue(int lane, NoteObj& note) { Que.at(lane).Remove(note); }
+  // A lane that is none of the four is ignored.
+  void AddArrowQue(int lane, NoteObj& note) {
+    if (IsLane(lane)) Que[lane].Enqueue(note);
+  }
+  // Removes that note's own entry, if it has one. Another note may be older: a hold that is still held.
+  void DequeArrowQue(int lane, NoteObj& note) {
+    if (IsLane(lane)) Que[lane].Remove(note);
+  }
   void ClearQueues() {
     for (SerializableQueue<NoteObj>& queue : Que) queue.Clear();
   }
@@ -19,7 +24,7 @@ class GamePlayController : public Component {
   // Its lane is pressed, and it is the first in reach there.
   bool IsPressedFor(const NoteObj& note) const {
     const int lane = note.Note_Type;
-    return pressed[lane] && Que[lane].Count() > 0 && Que[lane].Peek().Get() == &note;
+    return IsLane(lane) && pressed[lane] && Que[lane].Count() > 0 && Que[lane].Peek().Get() == &note;
   }
 
   void SetSinger(bool isSecond) {

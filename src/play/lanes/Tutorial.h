@@ -8,14 +8,18 @@
 // their lane is a mistake to point out.
 class Tutorial : public Component, public TriggerListener {
  public:
-  static void AddArrowQue(int type, NoteObj& note) { queues_.at(type).Enqueue(note); }
+  // These ignore a lane that is none of the four.
+  static void AddArrowQue(int type, NoteObj& note) {
+    if (IsLane(type)) queues_[type].Enqueue(note);
+  }
+  // Nothing for an empty queue.
   static void DequeArrowQue(int type) {
     if (IsWaitingOn(type)) queues_[type].Dequeue();
   }
-  static bool IsWaitingOn(int lane) { return queues_.at(lane).Count() > 0; }
+  static bool IsWaitingOn(int lane) { return IsLane(lane) && queues_[lane].Count() > 0; }
 
  private:
-  // Every song start loads the scene afresh.
+  // Every song start loads the scene afresh, and a restarted tutorial must not wait on the notes of the last.
   void Awake() override { queues_ = {}; }
 
   void OnTriggerEnter(BoxTrigger& other) override {

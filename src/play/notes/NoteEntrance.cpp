@@ -60,7 +60,7 @@ void NoteEntrance::FixedCreat() {
   const std::vector<NoteData>& notes = chart_->SongDic;
   if (index == notes.size() || notes[index].Note_Reach >= SoundManager::Clock() + kLeadMilliseconds) return;
   const NoteData& next = notes[index++];
-  if (next.Note_Type >= 0 && next.Note_Type < kLanes) Spawn(next);
+  if (IsLane(next.Note_Type)) Spawn(next);
 }
 
 float NoteEntrance::NoteBodyLenth(float Continued) {

@@ -24,7 +24,7 @@ constexpr std::size_t kSuffix = std::string_view("_sprite").size();
 }  // namespace
 
 void OpponentMachine::Follow(int request) {
-  if (request >= 0 && request < kLanes) TransitionState(static_cast<Pose>(request));
+  if (IsLane(request)) TransitionState(static_cast<Pose>(request));
   // The tutorial's companion returns to her dance by herself.
   if (request == kOpponentIdle && !IsOnStage("scene1_gf")) TransitionState(Pose::idle_Dance);
   if (request == kOpponentStart) TransitionState(Pose::Ohter_Start);
@@ -51,6 +51,10 @@ void DadFSM::OnEnable() {
   Dad_Anmition::Other_AnmiType = kOpponentIdle;
   Index(OtherEnemys, kSuffix, OtherEnemysController);
   Index(GFcontro, kSuffix, OtherGFController);
+  if (!GFcontro.empty()) {
+    for (const auto& [key, controller] : OtherGFController) Log::Info("{}", key);
+  }
+  if (!BgGround.empty()) OtherEnemysBgGround.clear();
   for (const Ref<Sprite>& sprite : BgGround) OtherEnemysBgGround.emplace(sprite->Name(), sprite);
 }
 
@@ -64,7 +68,7 @@ void DadFSM::PlayAnim() {
   if (currentState == Pose::Ohter_Start && animator->Current().normalizedTime > 0.95f)
     request = kOpponentIdle;
   // Only sung poses have alternates; the idle is timed on the first layer.
-  Layer = NoteObj::Is_Alt && request >= 0 && request < kLanes && animator->LayerCount() > 1;
+  Layer = NoteObj::Is_Alt && IsLane(request) && animator->LayerCount() > 1;
   animator->SetLayerWeight(1, static_cast<float>(Layer));
   Follow(request);
 }

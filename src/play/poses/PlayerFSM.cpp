@@ -59,12 +59,11 @@ void PlayerMachine::PlayAnim() {
   if (!Any(held_)) return;
 
   const int request = isSecond_ ? BF2_Anmition::Self2_AnmiType : BF_Anmition::Self_AnmiType;
-  if (request >= 0 && request < kLanes) TransitionState(static_cast<Pose>(request));
+  if (IsLane(request)) TransitionState(static_cast<Pose>(request));
   if (request == kPlayerIdle) TransitionState(Pose::idle_Dance);
 }
 
 void PlayerMachine::OnExit(Pose pose) {
-  if (const int lane = static_cast<int>(pose) - kLanes; lane >= 0 && lane < kLanes)
-    NoteObj::IsMiss[lane] = false;
+  if (const int lane = static_cast<int>(pose) - kLanes; IsLane(lane)) NoteObj::IsMiss[lane] = false;
   if (pose == Pose::Note_Miss) NoteObj::IsMiss = {};
 }

@@ -260,4 +260,32 @@ TEST_F(LanesTest, TwoOpponentsTakeTurns) {
   EXPECT_EQ(posesAt(1550), "Other_Idle Other_Idle");
 }
 
+TEST_F(LanesTest, ThePlayerWhoSangLastPosesAndShowsTheLastMissOfSeveral) {
+  Object& stage = game.Make(R"({"children": [
+      {"name": "bf", "components": {"SpriteRenderer": {}, "Animator": {"controller": "Characters/bf_sprite"},
+                                    "PlayerFSM": {}}},
+      {"name": "bf2", "components": {"SpriteRenderer": {}, "Animator": {"controller": "Characters/bf_sprite"},
+                                     "PlayerFSM1": {}}}]})");
+  const auto poses = [&] {
+    return fmt::format("{} {}", stage.Child("bf").Get<Animator>().Current().name,
+                       stage.Child("bf2").Get<Animator>().Current().name);
+  };
+  NoteData second = Mine(1400, 2);
+  second.SceondBfNote = true;
+  Play({Mine(1000, 0), second});
+  TapAt(1000, 0);
+  game.Frame();
+  EXPECT_EQ(poses(), "BF_NOTE_Left BF_NOTE_Idle");
+  TapAt(1400, 2);
+  game.Frame();
+  EXPECT_EQ(poses(), "BF_NOTE_Idle BF_NOTE_Up");
+
+  NoteObj::IsMiss[1] = NoteObj::IsMiss[2] = true;
+  game.Frame();
+  EXPECT_EQ(poses(), "BF_NOTE_Idle BF_NOTE_Up_Miss");
+  EXPECT_THAT(NoteObj::IsMiss, ElementsAre(false, false, true, false));
+  game.Frame();
+  EXPECT_THAT(NoteObj::IsMiss, ElementsAre(false, false, false, false));
+}
+
 }  // namespace
