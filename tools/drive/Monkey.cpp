@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drive/Autoplay.h"
 #include "drive/Reach.h"
 #include "engine/core/Error.h"
 #include "engine/host/Input.h"
@@ -37,6 +38,14 @@ constexpr std::array<std::string_view, 29> kWayBack{
     "GameDataUI::Skip",            "AdsPanel::SkipBtn",          "AdsPanel::ContinueBtn",
     "RewardPanel::onClaim",        "StoryItem::OnClikPlay"};
 
+// Apart from the driver's own `autoplay`.
+constexpr const char* kPlayerHook = "monkey's autoplay";
+// How long a checkpoint waits for a song to end.
+constexpr double kLongestSongSeconds = 300;
+// What a player who plays a song through taps besides the lanes: the story's lines, the first run's guide and the
+// tutorial's hints.
+constexpr std::array<std::string_view, 4> kPlayingOn{"TalkUIManager::NextTalk", "GuideADSPanel::OnNextClick",
+                                                     "GuideADSPanel::onTouchUp", "TutorialPanel::OnclickPanel"};
 // A walk home that takes more than this is stuck.
 constexpr int kMostStepsHome = 40;
 // How long a step home waits for the screen to settle, and a step that finds nothing to do waits.
@@ -104,11 +113,16 @@ void Monkey::Play(double seconds) {
   const double end = start_ + seconds;
   while (driver_.Clock().Seconds() < end) {
     Act();
-    if (driver_.Clock().Seconds() >= checkpoint && driver_.Clock().Seconds() < end) {
+    // A song is let run to its end, within reason, so that its end is played too.
+    const double now = driver_.Clock().Seconds();
+    const bool waits = GameManager::IsPlay && now < checkpoint + kLongestSongSeconds;
+    if (now >= checkpoint && now < end && !waits) {
+      StopPlaying();
       GoHome();
       checkpoint = driver_.Clock().Seconds() + kCheckpointSeconds;
     }
   }
+  StopPlaying();
   GoHome();
   // Whatever comes next finds the device as it was.
   if (offline_) SwitchNetwork();
@@ -129,8 +143,20 @@ Json Monkey::Summary() const {
 }
 
 void Monkey::Act() {
-  // In a song the keys matter most, and the song needs time to get anywhere.
+  // In a song the keys matter most, and the song needs time to get anywhere. Some songs it plays through,
+  // touching nothing else, as most players do.
   const bool playing = GameManager::IsPlay;
+  if (!playing) {
+    song_ = nullptr;
+    StopPlaying();
+  } else if (CurrentChart() != song_) {
+    song_ = CurrentChart();
+    if (Chance(0.4)) StartPlaying(Uniform(-40, 60));
+  }
+  if (playing && player_) {
+    if (!Chance(0.2) || !TapOneOf(kPlayingOn)) Run(Uniform(0.2, 3));
+    return;
+  }
   const double roll = Uniform(0, 1);
   if (roll < (playing ? 0.15 : 0.5)) {
     TapSomething();
@@ -152,6 +178,19 @@ void Monkey::Act() {
   Run(Uniform(0, 0.3));
 }
 
+void Monkey::StartPlaying(double offsetMs) {
+  Record("play", fmt::format("{:.0f} ms late", offsetMs));
+  player_.emplace(offsetMs);
+  driver_.BeforeEachFrame(kPlayerHook, [this] { player_->BeforeFrame(); });
+}
+
+void Monkey::StopPlaying() {
+  if (!player_) return;
+  driver_.BeforeEachFrame(kPlayerHook, nullptr);
+  player_->LetGo();
+  player_.reset();
+}
+
 void Monkey::TapSomething() {
   std::vector<Reachable> controls = ControlsWithinReach();
   std::erase_if(controls, Quits);
@@ -161,6 +200,18 @@ void Monkey::TapSomething() {
   Record("tap", Describe(control));
   driver_.Tap(control.pixel);
   Check();
+}
+
+bool Monkey::TapOneOf(std::span<const std::string_view> handlers) {
+  for (const Reachable& control : ControlsWithinReach()) {
+    if (std::ranges::none_of(handlers, [&](std::string_view handler) { return control.Calls(handler); })) continue;
+    ++handlers_[FirstHandler(control)];
+    Record("tap", Describe(control));
+    driver_.Tap(control.pixel);
+    Check();
+    return true;
+  }
+  return false;
 }
 
 void Monkey::TapAnywhere() {

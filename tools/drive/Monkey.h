@@ -5,13 +5,15 @@
 #include <random>
 #include <string>
 
+#include "drive/Autoplay.h"
 #include "drive/Driver.h"
 #include "engine/io/Json.h"
+#include "foundation/records/SongData.h"
 
 namespace drive {
 
 // Plays the game at random, as a restless player would: it taps whatever a finger can reach, presses the lane
-// keys and Escape, sends the game to the background, switches the network and moves the date on. Now and then,
+// keys and Escape, plays some songs through, sends the game to the background, switches the network and moves the date on. Now and then,
 // and at the end, it makes its way back to a menu as a player would, and it stops at the first failure that
 // the engine catches, with the actions that led there, so that the seed replays them.
 class Monkey {
@@ -20,6 +22,9 @@ class Monkey {
   static constexpr double kCheckpointSeconds = 150;
 
   Monkey(Driver& driver, std::uint64_t seed);
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
+  ~Monkey() { StopPlaying(); }
 
   // Throws at the first fault: a caught failure, a quit, or no way back to a menu.
   void Play(double seconds);
@@ -29,6 +34,8 @@ class Monkey {
  private:
   void Act();
   void TapSomething();
+  // The first control within reach that calls one of them, if any.
+  bool TapOneOf(std::span<const std::string_view> handlers);
   void TapAnywhere();
   void PressLanes();
   void PressEscape();
@@ -36,6 +43,9 @@ class Monkey {
   void GoToTheBackground();
   void SwitchNetwork();
   void MoveDateOn();
+  // Plays the song as a good player would, so many milliseconds late, until it ends.
+  void StartPlaying(double offsetMs);
+  void StopPlaying();
 
   // Walks back to the title or the main screen in a bounded number of a player's actions, or throws.
   void GoHome();
@@ -57,6 +67,9 @@ class Monkey {
   double start_ = 0;
   int failures_ = 0;
   bool offline_ = false;
+  // The song under way, and the player that plays it through, for some songs.
+  SongRef song_;
+  std::optional<Autoplay> player_;
   int checkpoints_ = 0;
   std::map<std::string, int> counts_;
   std::map<std::string, int> handlers_;
