@@ -33,8 +33,8 @@ class Driver {
   // call this itself.
   void BeforeEachFrame(const std::string& name, engine::Action hook);
 
-  // Presses and releases a finger at the pixel, a frame apart, as a player's tap does. Throws while the game is
-  // in the background.
+  // Presses and releases a finger at the pixel, a frame apart, as a player's tap does. Throws while the game
+  // is in the background.
   void Tap(engine::Vec2 pixel);
 
   // The first active object at a path that starts at a root, where "(Clone)" may be left out.

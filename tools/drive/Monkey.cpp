@@ -5,12 +5,13 @@
 #include "drive/Autoplay.h"
 #include "drive/Reach.h"
 #include "engine/core/Error.h"
+#include "engine/core/Time.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/io/http/Http.h"
-#include "engine/ui/controls/HitTest.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/HitTest.h"
 #include "foundation/records/GameManager.h"
 #include "foundation/ui/UIBase.h"
 #include "foundation/ui/UIManager.h"
@@ -26,26 +27,45 @@ constexpr std::array<std::string_view, 3> kQuitting{"ProtocolPanel::onClose", "R
 
 // What a player taps to get out of wherever they are, most useful first: close, back, OK and skip, leaving a
 // song, and pausing one.
-constexpr std::array<std::string_view, 29> kWayBack{
-    "SampleAdCard::Close",         "SampleAdCard::Skip",         "SampleAdCard::Consent",
-    "AdsPanel::CloseBtn",          "AdsPanel::GiveUpBtn",        "ProtocolPanel::AcceptTouch",
-    "GuideADSPanel::OnNextClick",  "GuideADSPanel::onTouchUp",   "TutorialPanel::OnclickPanel",
-    "TalkUIManager::NextTalk",     "OffNetPanel::OKtbn",         "RatePanel::CloseClick",
-    "CheckInPanel::clossbtn",      "CoinShopPanel::onClose",     "MoreGamePanel::onCloseBtn",
-    "RewardPanel::onBack",         "SettingPanel::oncloss",      "SkinPanel::oncloss",
-    "CalibratePanel::onClose",     "LoadPanel::onBackBtn",       "GameOverPanelUI::GoToMain",
-    "RevivePanel::ClossPevivePanel", "PausePanel::ClossPevivePanel", "GameDataUI::PauseGameBtn",
-    "GameDataUI::Skip",            "AdsPanel::SkipBtn",          "AdsPanel::ContinueBtn",
-    "RewardPanel::onClaim",        "StoryItem::OnClikPlay"};
+constexpr std::array<std::string_view, 29> kWayBack{"SampleAdCard::Close",
+                                                    "SampleAdCard::Skip",
+                                                    "SampleAdCard::Consent",
+                                                    "AdsPanel::CloseBtn",
+                                                    "AdsPanel::GiveUpBtn",
+                                                    "ProtocolPanel::AcceptTouch",
+                                                    "GuideADSPanel::OnNextClick",
+                                                    "GuideADSPanel::onTouchUp",
+                                                    "TutorialPanel::OnclickPanel",
+                                                    "TalkUIManager::NextTalk",
+                                                    "OffNetPanel::OKtbn",
+                                                    "RatePanel::CloseClick",
+                                                    "CheckInPanel::clossbtn",
+                                                    "CoinShopPanel::onClose",
+                                                    "MoreGamePanel::onCloseBtn",
+                                                    "RewardPanel::onBack",
+                                                    "SettingPanel::oncloss",
+                                                    "SkinPanel::oncloss",
+                                                    "CalibratePanel::onClose",
+                                                    "LoadPanel::onBackBtn",
+                                                    "GameOverPanelUI::GoToMain",
+                                                    "RevivePanel::ClossPevivePanel",
+                                                    "PausePanel::ClossPevivePanel",
+                                                    "GameDataUI::PauseGameBtn",
+                                                    "GameDataUI::Skip",
+                                                    "AdsPanel::SkipBtn",
+                                                    "AdsPanel::ContinueBtn",
+                                                    "RewardPanel::onClaim",
+                                                    "StoryItem::OnClikPlay"};
 
 // Apart from the driver's own `autoplay`.
 constexpr const char* kPlayerHook = "monkey's autoplay";
 // How long a checkpoint waits for a song to end.
 constexpr double kLongestSongSeconds = 300;
-// What a player who plays a song through taps besides the lanes: the story's lines, the first run's guide and the
-// tutorial's hints.
+// What a player who plays a song through taps besides the lanes: the story's lines, the first run's guide and
+// the tutorial's hints.
 constexpr std::array<std::string_view, 4> kPlayingOn{"TalkUIManager::NextTalk", "GuideADSPanel::OnNextClick",
-                                                     "GuideADSPanel::onTouchUp", "TutorialPanel::OnclickPanel"};
+                                                     "GuideADSPanel::onTouchUp",
+                                                     "TutorialPanel::OnclickPanel"};
 // A walk home that takes more than this is stuck.
 constexpr int kMostStepsHome = 40;
 // How long a step home waits for the screen to settle, and a step that finds nothing to do waits.
@@ -92,9 +112,9 @@ const UIBase* TopPanel() {
 }  // namespace
 
 bool IsAtAMenu() {
-  if (World::Current().IsInBackground() || UIManager::Instance().IsActive(UIType::LOAD)) return false;
   const UIBase* top = TopPanel();
   if (!top || (top->PanelType != UIType::MENU && top->PanelType != UIType::MAIN)) return false;
+  if (World::Current().IsInBackground() || UIManager::Instance().IsActive(UIType::LOAD)) return false;
   const std::string prefix = top->PanelType == UIType::MENU ? "MenuPanel::" : "MainPanel::";
   return std::ranges::any_of(ControlsWithinReach(), [&](const Reachable& control) {
     return std::ranges::any_of(control.listeners, [&](const Signal::Listener* listener) {
@@ -195,7 +215,8 @@ void Monkey::TapSomething() {
   std::vector<Reachable> controls = ControlsWithinReach();
   std::erase_if(controls, Quits);
   if (controls.empty()) return Wait();
-  const Reachable& control = controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_)];
+  const Reachable& control =
+      controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_)];
   ++handlers_[FirstHandler(control)];
   Record("tap", Describe(control));
   driver_.Tap(control.pixel);
@@ -204,7 +225,8 @@ void Monkey::TapSomething() {
 
 bool Monkey::TapOneOf(std::span<const std::string_view> handlers) {
   for (const Reachable& control : ControlsWithinReach()) {
-    if (std::ranges::none_of(handlers, [&](std::string_view handler) { return control.Calls(handler); })) continue;
+    if (std::ranges::none_of(handlers, [&](std::string_view handler) { return control.Calls(handler); }))
+      continue;
     ++handlers_[FirstHandler(control)];
     Record("tap", Describe(control));
     driver_.Tap(control.pixel);
@@ -232,7 +254,8 @@ void Monkey::PressLanes() {
   const int presses = std::uniform_int_distribution(1, 12)(random_);
   Record("lanes", fmt::format("{} presses", presses));
   for (int press = 0; press < presses; ++press) {
-    PressKey(kLaneKeys[std::uniform_int_distribution(0, 3)(random_)], Chance(0.2) ? Uniform(0.2, 1.5) : Uniform(0, 0.15));
+    PressKey(kLaneKeys[std::uniform_int_distribution(0, 3)(random_)],
+             Chance(0.2) ? Uniform(0.2, 1.5) : Uniform(0, 0.15));
     Run(Uniform(0, 0.4));
   }
 }
@@ -270,8 +293,8 @@ void Monkey::SwitchNetwork() {
 void Monkey::MoveDateOn() {
   const double hours = Chance(0.5) ? Uniform(1, 24) : Uniform(24, 24 * 8);
   Record("date", fmt::format("{:.1f} h on", hours));
-  driver_.Clock().SetDate(driver_.Clock().Date() +
-                          std::chrono::round<Clock::Instant::duration>(std::chrono::duration<double>(hours * 3600)));
+  driver_.Clock().SetDate(driver_.Clock().Date() + std::chrono::round<Clock::Instant::duration>(
+                                                       std::chrono::duration<double>(hours * 3600)));
 }
 
 void Monkey::GoHome() {
@@ -295,7 +318,8 @@ bool Monkey::StepHomeward(int step, std::map<std::string, int>& tries) {
   }
   const std::vector<Reachable> controls = ControlsWithinReach();
   for (std::string_view handler : kWayBack) {
-    const auto control = std::ranges::find_if(controls, [&](const Reachable& each) { return each.Calls(handler); });
+    const auto control =
+        std::ranges::find_if(controls, [&](const Reachable& each) { return each.Calls(handler); });
     if (control == controls.end() || tries[std::string(handler)]++ >= kMostTries) continue;
     Record("home", "tap " + Describe(*control));
     driver_.Tap(control->pixel);
@@ -319,15 +343,20 @@ void Monkey::PressKey(std::string_view name, double seconds) {
   Check();
 }
 
+// Frame by frame, so that a fault is reported in the frame that brings it.
 void Monkey::Run(double seconds) {
-  driver_.Run(seconds);
-  Check();
+  const double end = driver_.Clock().Seconds() + seconds - Time::kTolerance;
+  while (driver_.Clock().Seconds() < end) {
+    driver_.RunFrame();
+    Check();
+  }
 }
 
 void Monkey::Check() {
   if (driver_.ExitCode()) Fail(fmt::format("the game has quit with code {}", *driver_.ExitCode()));
   if (const int failures = World::Current().Failures(); failures > failures_)
-    Fail(fmt::format("the engine caught {} failure{}", failures - failures_, failures - failures_ == 1 ? "" : "s"));
+    Fail(fmt::format("the engine caught {} failure{}", failures - failures_,
+                     failures - failures_ == 1 ? "" : "s"));
 }
 
 void Monkey::Fail(std::string_view problem) const {

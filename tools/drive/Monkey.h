@@ -13,9 +13,10 @@
 namespace drive {
 
 // Plays the game at random, as a restless player would: it taps whatever a finger can reach, presses the lane
-// keys and Escape, plays some songs through, sends the game to the background, switches the network and moves the date on. Now and then,
-// and at the end, it makes its way back to a menu as a player would, and it stops at the first failure that
-// the engine catches, with the actions that led there, so that the seed replays them.
+// keys and Escape, plays some songs through, sends the game to the background, switches the network and moves
+// the date on. Now and then, and at the end, it makes its way back to a menu as a player would, and it stops
+// at the first failure that the engine catches, with the actions that led there, so that the seed replays
+// them.
 class Monkey {
  public:
   // How much game time passes between two walks home.

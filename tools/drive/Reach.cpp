@@ -22,7 +22,8 @@ void Gather(std::span<Object* const> objects, std::vector<Reachable>& found) {
       }
     }
     if (!listeners.empty()) {
-      if (const auto pixel = FindPressablePixel(*object)) found.push_back({object, *pixel, std::move(listeners)});
+      if (const auto pixel = FindPressablePixel(*object))
+        found.push_back({object, *pixel, std::move(listeners)});
     }
     Gather(object->Children(), found);
   }
@@ -31,7 +32,8 @@ void Gather(std::span<Object* const> objects, std::vector<Reachable>& found) {
 }  // namespace
 
 bool Reachable::Calls(std::string_view handler) const {
-  return std::ranges::any_of(listeners, [&](const Signal::Listener* listener) { return listener->handler == handler; });
+  return std::ranges::any_of(listeners,
+                             [&](const Signal::Listener* listener) { return listener->handler == handler; });
 }
 
 std::vector<Reachable> ControlsWithinReach() {

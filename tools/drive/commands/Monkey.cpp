@@ -1,5 +1,5 @@
-#include "drive/Commands.h"
 #include "drive/Monkey.h"
+#include "drive/Commands.h"
 
 namespace drive {
 namespace {

@@ -33,7 +33,8 @@ void Press(Driver& driver, Arguments& arguments, Json&) {
   Call call{arguments.Text(), {}};
   if (arguments.HasMore()) call.argument = arguments.Text();
   const std::vector<Reachable> controls = ControlsWithinReach();
-  const auto control = std::ranges::find_if(controls, [&](const Reachable& each) { return Makes(each, call); });
+  const auto control =
+      std::ranges::find_if(controls, [&](const Reachable& each) { return Makes(each, call); });
   if (control == controls.end())
     throw Error("no control within reach calls {}({})", call.handler, call.argument.value_or(""));
   driver.Tap(control->pixel);
