@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 3> kQuitting{"ProtocolPanel::onClose", "R
 
 // What a player taps to get out of wherever they are, most useful first: close, back, OK and skip, leaving a
 // song, and pausing one.
-constexpr std::array<std::string_view, 29> kWayBack{"SampleAdCard::Close",
+constexpr std::array<std::string_view, 27> kWayBack{"SampleAdCard::Close",
                                                     "SampleAdCard::Skip",
                                                     "SampleAdCard::Consent",
                                                     "AdsPanel::CloseBtn",
@@ -53,9 +53,7 @@ constexpr std::array<std::string_view, 29> kWayBack{"SampleAdCard::Close",
                                                     "GameDataUI::PauseGameBtn",
                                                     "GameDataUI::Skip",
                                                     "AdsPanel::SkipBtn",
-                                                    "AdsPanel::ContinueBtn",
-                                                    "RewardPanel::onClaim",
-                                                    "StoryItem::OnClikPlay"};
+                                                    "AdsPanel::ContinueBtn"};
 
 // Apart from the driver's own `autoplay`.
 constexpr const char* kPlayerHook = "monkey's autoplay";
