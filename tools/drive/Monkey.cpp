@@ -25,9 +25,9 @@ using namespace engine;
 constexpr std::array<std::string_view, 3> kQuitting{"ProtocolPanel::onClose", "RatePanel::NoNowClick",
                                                     "RatePanel::Exit"};
 
-// What a player taps to get out of wherever they are, most useful first: close, back, OK and skip, leaving a
-// song, and pausing one.
-constexpr std::array<std::string_view, 27> kWayBack{"SampleAdCard::Close",
+// What a player taps to get out of wherever they are, most useful first: close, back, OK and skip (the day's
+// first reward box closes only by its claim), leaving a song, and pausing one.
+constexpr std::array<std::string_view, 28> kWayBack{"SampleAdCard::Close",
                                                     "SampleAdCard::Skip",
                                                     "SampleAdCard::Consent",
                                                     "AdsPanel::CloseBtn",
@@ -43,6 +43,7 @@ constexpr std::array<std::string_view, 27> kWayBack{"SampleAdCard::Close",
                                                     "CoinShopPanel::onClose",
                                                     "MoreGamePanel::onCloseBtn",
                                                     "RewardPanel::onBack",
+                                                    "RewardPanel::onClaim",
                                                     "SettingPanel::oncloss",
                                                     "SkinPanel::oncloss",
                                                     "CalibratePanel::onClose",
