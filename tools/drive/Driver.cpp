@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
+#include "engine/host/Input.h"
 #include "engine/io/http/Http.h"
 
 namespace drive {
@@ -11,6 +12,9 @@ namespace {
 
 using engine::Error;
 using engine::Object;
+
+// Apart from the ids that a script is likely to give to `pointer`.
+constexpr int kFinger = 1'000'000;
 
 bool AnswersTo(std::string_view name, std::string_view wanted) {
   constexpr std::string_view kClone = "(Clone)";
@@ -54,6 +58,7 @@ Object* FindAmong(std::span<Object* const> objects, std::string_view path) {
 
 Driver::Driver(const platform::Settings& settings, Options options)
     : fps_(options.fps),
+      seed_(options.seed),
       host_({settings.size.width, settings.size.height}),
       game_(settings, clock_, host_, options.seed) {}
 
@@ -63,6 +68,15 @@ void Driver::RunFrame() {
   clock_.Advance(1.0 / fps_);
   for (const auto& [name, hook] : hooks_) hook();
   game_.RunFrame();
+}
+
+void Driver::Tap(engine::Vec2 pixel) {
+  if (engine::World::Current().IsInBackground()) throw Error("the game is in the background");
+  engine::Input& input = engine::Service<engine::Input>();
+  input.ReportPointerDown(kFinger, pixel);
+  RunFrame();
+  input.ReportPointerUp(kFinger, pixel);
+  RunFrame();
 }
 
 void Driver::Run(double seconds) {

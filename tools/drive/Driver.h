@@ -33,6 +33,10 @@ class Driver {
   // call this itself.
   void BeforeEachFrame(const std::string& name, engine::Action hook);
 
+  // Presses and releases a finger at the pixel, a frame apart, as a player's tap does. Throws while the game
+  // is in the background.
+  void Tap(engine::Vec2 pixel);
+
   // The first active object at a path that starts at a root, where "(Clone)" may be left out.
   engine::Object* Find(std::string_view path) const;
   engine::Object& Get(std::string_view path) const;
@@ -40,12 +44,14 @@ class Driver {
   engine::Picture Shot() { return host_.Shot(); }
 
   engine::VirtualClock& Clock() { return clock_; }
+  std::uint64_t Seed() const { return seed_; }
   std::optional<int> ExitCode() const { return game_.ExitCode(); }
 
  private:
   bool RunAtMost(double seconds, const std::function<bool()>& done);
 
   int fps_;
+  std::uint64_t seed_;
   engine::VirtualClock clock_;
   engine::HeadlessHost host_;
   app::Game game_;
