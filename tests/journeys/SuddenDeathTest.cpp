@@ -154,7 +154,8 @@ TEST(SuddenDeath, SavingKeepsEveryValueThatWasReportedSaved) {
       if (i < answered) {
         expected[key] = {value};
       } else {
-        expected[key].insert(value);
+        // A key that this write would make may still be missing.
+        expected.try_emplace(key, std::set<std::string>{"null"}).first->second.insert(value);
       }
     }
   };
