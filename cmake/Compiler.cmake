@@ -18,7 +18,8 @@ else()
   add_compile_options(-O2 -g1)
 endif()
 if(ZUB5_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # The default build, with GCC, is the one that holds the code to its warnings.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside the standard library's own strings and variants.
