@@ -65,7 +65,8 @@ class Killer {
   }
 
   Cut Kill(Drive& game, const std::vector<std::string>& commands) {
-    std::uniform_int_distribution<long> share(0, std::chrono::duration_cast<std::chrono::microseconds>(length_).count());
+    std::uniform_int_distribution<long> share(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(length_).count());
     const auto delay = std::chrono::microseconds(share(random_));
     const Clock::time_point start = Begin(game, commands);
     std::this_thread::sleep_until(start + delay);

@@ -89,8 +89,7 @@ class OneFile : public engine::AssetSource {
  public:
   explicit OneFile(std::string_view bytes) : bytes_(bytes) {}
 
-  std::optional<std::string> Locate(std::string_view name,
-                                    std::span<const std::string_view>) const override {
+  std::optional<std::string> Locate(std::string_view name, std::span<const std::string_view>) const override {
     return name == "fuzz" || name == "fuzz.json" ? std::optional<std::string>("fuzz.json") : std::nullopt;
   }
   std::string Read(const std::string&) const override { return std::string(bytes_); }
@@ -161,7 +160,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const auto found = kReaders.find(name ? name : "");
   if (found == kReaders.end()) {
     std::fprintf(stderr, "Set ZUB5_FUZZ_READER to one of:");
-    for (const auto& [known, reader] : kReaders) std::fprintf(stderr, " %.*s", int(known.size()), known.data());
+    for (const auto& [known, reader] : kReaders)
+      std::fprintf(stderr, " %.*s", int(known.size()), known.data());
     std::fprintf(stderr, "\n");
     std::exit(2);
   }
