@@ -6,6 +6,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(ZUB5_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(ZUB5_FUZZ "Builds the fuzzing harness, with clang's coverage for libFuzzer in every file" OFF)
 
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
@@ -15,6 +16,10 @@ if(ZUB5_SANITIZE)
   add_link_options(-fsanitize=${ZUB5_SANITIZE})
 else()
   add_compile_options(-O2 -g1)
+endif()
+if(ZUB5_FUZZ)
+  # The default build, with GCC, is the one that holds the code to its warnings.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside the standard library's own strings and variants.

@@ -43,6 +43,14 @@ Json Drive::Try(const std::string& command) {
   throw engine::Error("the game ended with code {} during `{}`\n{}", exitCode, command, Log());
 }
 
+void Drive::Send(const std::string& command) { process_.WriteLine(command); }
+
+std::optional<Json> Drive::Answer() {
+  const auto line = process_.ReadLine();
+  if (!line) return std::nullopt;
+  return Json::Parse(*line, "an answer");
+}
+
 int Drive::Finish() {
   ended_ = true;
   return process_.Finish();

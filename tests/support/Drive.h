@@ -24,6 +24,10 @@ class Drive {
   engine::Json Do(const std::string& command);
   // The answer, ok or not.
   engine::Json Try(const std::string& command);
+  // Sends a command without waiting; Answer reads the answers in turn.
+  void Send(const std::string& command);
+  // The next answer, or nothing once the game has ended without giving one.
+  std::optional<engine::Json> Answer();
 
   std::string Log() const { return process_.Log(); }
   const std::filesystem::path& DataDir() const { return dataDir_; }

@@ -172,7 +172,8 @@ class JsonBuilder {
     while (!rest.empty()) {
       std::size_t skip = 1;
       if (rest.starts_with("//")) {
-        skip = rest.find_first_of("\r\n");
+        // The parser ends a line comment at a NUL too.
+        skip = rest.find_first_of(std::string_view("\r\n\0", 3));
       } else if (rest.starts_with("/*")) {
         skip = rest.find("*/", 2) + 2;
       } else if (rest[0] > ' ' && rest[0] != ',' && rest[0] != ':') {
@@ -185,7 +186,7 @@ class JsonBuilder {
 
   // To see where a number ends, the parser has read one character past it.
   const char* TokenEnd() const {
-    const bool number = *counted_ == '-' || (*counted_ >= '0' && *counted_ <= '9');
+    const bool number = counted_ < end_ && (*counted_ == '-' || (*counted_ >= '0' && *counted_ <= '9'));
     return number ? read_ - 1 : read_;
   }
 

@@ -21,6 +21,12 @@ class Damage : public Error {
   using Error::Error;
 };
 
+// A database without a table, as the first commit leaves one that it could not finish.
+class NoTable : public Damage {
+ public:
+  using Damage::Damage;
+};
+
 struct Release {
   void operator()(sqlite3* connection) const { sqlite3_close(connection); }
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -93,6 +99,8 @@ class PreferenceFile::Database {
     if (Step(check) && ReadText(check.get(), 0) != "ok") {
       throw Damage("{}: {}", name_, ReadText(check.get(), 0));
     }
+    const Statement tables = Prepare("SELECT count(*) FROM sqlite_master");
+    if (Step(tables) && sqlite3_column_int(tables.get(), 0) == 0) throw NoTable("{}: no table", name_);
     Rows rows;
     const Statement select = Prepare("SELECT key, value FROM preferences");
     while (Step(select)) rows.emplace_back(ReadText(select.get(), 0), ReadValue(select.get(), 1));
@@ -159,6 +167,12 @@ PreferenceFile::Contents PreferenceFile::Load() {
       Rows rows = database_->Read();
       LeaveCopy();
       return {std::move(rows), false};
+    } catch (const NoTable& damage) {
+      // Nothing was ever committed to it, unless a copy shows that something was.
+      if (!Exists(copy_)) return {};
+      log::Warning("The preferences are damaged. {}", damage.what());
+      database_.reset();
+      damaged_ = true;
     } catch (const Damage& damage) {
       log::Warning("The preferences are damaged. {}", damage.what());
       database_.reset();

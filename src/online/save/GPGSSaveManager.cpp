@@ -173,17 +173,21 @@ void GPGSSaveManager::LoadGameData() {
 void GPGSSaveManager::RestoreFrom(SavedGameStatus status, const std::string& bytes) {
   restoring = false;
   if (status != SavedGameStatus::Success) return Utility::DebugLog("the saved game could not be read");
+  // The copy counts as read in the same commit that brings it in: marked any earlier, a run that ended in
+  // between would never read it, and would upload its own empty state over it.
+  if (!bytes.empty()) {
+    try {
+      PlayerPrefsProxy::LoadBackup(bytes);
+      Log::Info("《《《《《已从文件恢复PlayerPrefs数据");
+      // What is on screen shows the state from before.
+      EventManager<DataEvent>::PostNotification(DataEvent::DataRefresh, this);
+      return;
+    } catch (const std::exception& failure) {
+      Log::Error("从文件加载PlayerPrefs失败: {}", failure.what());
+    }
+  }
   Store().SetString("Frist_CloudLoad", "");
   Store().Save();
-  if (bytes.empty()) return;
-  try {
-    PlayerPrefsProxy::LoadBackup(bytes);
-    Log::Info("《《《《《已从文件恢复PlayerPrefs数据");
-    // What is on screen shows the state from before.
-    EventManager<DataEvent>::PostNotification(DataEvent::DataRefresh, this);
-  } catch (const std::exception& failure) {
-    Log::Error("从文件加载PlayerPrefs失败: {}", failure.what());
-  }
 }
 
 void GPGSSaveManager::ShowGPFriends() {

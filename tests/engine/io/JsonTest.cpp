@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Error.h"
+#include "engine/io/Files.h"
+#include "support/Paths.h"
 
 namespace engine {
 namespace {
@@ -33,6 +35,18 @@ TEST(Json, RefusesBadTextAndNamesThePlace) {
                                                        {std::string(Json::kMaxBytes + 1, ' '), "f: larger"}};
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { Json::Parse(text, "f"); }, ThrowsMessage<Error>(StartsWith(message)));
+  }
+}
+
+// Found by fuzzing: the parser ends a line comment at a NUL, and the place of the value after it was looked
+// for past the end of the text.
+TEST(Json, ALineCommentEndedByANulIsReadWithinTheText) {
+  EXPECT_EQ(Json::Parse(std::string("//x\0 7", 6), "f").Int(), 7);
+  for (const char* fixture : {"fuzz/json-comment-ended-by-nul", "fuzz/json-comment-ended-by-nul-2"}) {
+    try {
+      Json::Parse(ReadFile(test::FixturePath(fixture)), "f");
+    } catch (const Error&) {
+    }
   }
 }
 

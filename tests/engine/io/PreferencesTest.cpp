@@ -139,6 +139,15 @@ TEST(Preferences, StartsAfreshWhenTheCopyIsDamagedToo) {
   EXPECT_TRUE(fs::exists(dir / "preferences.good.db.damaged-1"));
 }
 
+TEST(Preferences, AStoreWhoseFirstCommitWasCutShortIsEmptyNotDamaged) {
+  test::TempDir dir;
+  // What SQLite's rollback leaves of a new database.
+  dir.Write("preferences.db", "");
+  Preferences(dir.Path()).SetInt("coin", 3);
+  EXPECT_EQ(Preferences(dir.Path()).GetInt("coin"), 3);
+  EXPECT_FALSE(fs::exists(dir / "preferences.db.damaged-1"));
+}
+
 // Saves one state after another, and writes a byte to `report` after each.
 [[noreturn]] void SaveForever(const fs::path& folder, int state, int report) {
   Preferences preferences(folder);
