@@ -63,8 +63,11 @@ TEST_F(SavedState, OlderDatesBecomeStampsAndANewVersionDropsTheBundles) {
   data.Write("abBundle2/scene2_crab", "old");
   Store().SetString("rateDate", "01/02/2020 00:00:00");
   Store().SetString("StartGameDate", "never");
+  Store().SetString("rewardTime", "2020-01-03");
   DataManager::LoadGameDataFromJson();
   EXPECT_EQ(Store().GetInt("rateTimeStamp"), 86400);
+  EXPECT_EQ(state.rewardTime, "2020-01-03");
+  EXPECT_EQ(Store().GetInt("rewardTimeStamp"), 2 * 86400);
   EXPECT_EQ(Store().GetInt("StartGameTimeStamp", -1), 0);
   EXPECT_FALSE(Store().HasKey("rateDate"));
   EXPECT_FALSE(exists(data / "abBundle2"));

@@ -20,7 +20,7 @@ struct SongData {
   std::string MusicKey() const { return SongScene + "_" + SongName; }
   std::string MusicBundleName() const { return MusicKey() + "_music"; }
   // Where the content server keeps its two bundles.
-  std::string ServerFolder() const { return Id() <= 1240 ? "/ZUB/ZUB5/" : "/ZUBS/ZUB1/V1.1.7/"; }
+  std::string ServerFolder() const;
 
   // Catalogue row.
   std::string SongID;
