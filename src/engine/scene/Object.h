@@ -59,7 +59,6 @@ class Object final : public Tracked, public Transform {
   Object* FindChild(std::string_view path) const;
   Object& Child(std::string_view path) const;
 
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void MakeFirstSibling() { SetSiblingIndex(0); }
   void MakeLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

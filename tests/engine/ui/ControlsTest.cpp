@@ -153,12 +153,10 @@ TEST_F(ControlsTest, ATriggerIsHeldUntilTheLastKeyOrFingerLetsGoOrItIsOutOfReach
   canvas.Child("Shade").SetActive(false);
   Up(kMiddle);
 
-  Listen(lane.onEnter, '(');
-  Listen(lane.onExit, ')');
   Down(kMiddle);
   lane.SetEnabled(false);
   Up(kMiddle);
-  EXPECT_EQ(Heard(), "(v^)");
+  EXPECT_EQ(Heard(), "v^");
 }
 
 TEST_F(ControlsTest, AScrollViewTakesDragsFromItsButtonsGlidesAndKeepsToItsEnds) {

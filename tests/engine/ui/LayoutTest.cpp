@@ -28,7 +28,7 @@ TEST(Layout, ArrangesTheActiveChildren) {
       {"name": "Free", "components": {"RectTransform": {"size": 500, "ignoreLayout": true}}},
       {"name": "B", "components": {"RectTransform": {"size": [40, 20]}}},
       {"name": "Last", "components": {"RectTransform": {"size": [40, 10], "pivot": [1, 0]}}}]})");
-    UpdateLayout(group);
+    game.Frame();
     EXPECT_TRUE(IsRect(WorldRect(group.Child("Last")), expected)) << layout;
   }
 }
