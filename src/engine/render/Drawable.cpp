@@ -8,7 +8,6 @@
 namespace engine {
 
 void Drawable::Describe(Schema<Drawable>& schema) {
-  schema.Field("sortingLayer", &Drawable::sortingLayer);
   schema.Field("sortingOrder", &Drawable::sortingOrder);
 }
 

@@ -13,9 +13,7 @@ namespace engine {
 void Image::Describe(Schema<Image>& schema) {
   schema.Inherit<Graphic>();
   schema.Field("sprite", &Image::SetSprite);
-  schema.Field("nativeSize", &Image::SetNativeSizeField);
   schema.Field("solid", &Image::solid);
-  schema.Field("sliced", &Image::sliced);
   schema.Field("borderScale", &Image::borderScale);
   schema.Field("keepAspect", &Image::keepAspect);
   schema.Field("fillFrom", &Image::fillFrom, {"left", "right", "bottom", "top"});
@@ -32,10 +30,6 @@ void Image::SetNativeSize() {
   const Vec2 anchor = anchors.min + anchors.Size() * Frame().Pivot();
   Frame().SetAnchors({anchor, anchor});
   Frame().SetSizeDelta(GetSprite()->size);
-}
-
-void Image::SetNativeSizeField(bool wanted) {
-  if (wanted) SetNativeSize();
 }
 
 Vec2 Image::PreferredSize(float /*width*/) const { return GetSprite() ? GetSprite()->size : Vec2(0); }
@@ -70,7 +64,7 @@ void Image::Draw(DrawList& list, Color color) {
   }
   if (!sprite->texture) return;
   const Paint paint{sprite->texture.get(), material.get()};
-  for (const Slice& slice : Slices(*sprite, sliced ? sprite->border : Rect{}, borderScale, area, shown)) {
+  for (const Slice& slice : Slices(*sprite, sprite->border, borderScale, area, shown)) {
     list.Add(paint, toWorld, slice.area, slice.uv, color);
   }
 }

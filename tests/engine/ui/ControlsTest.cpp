@@ -103,7 +103,7 @@ TEST_F(ControlsTest, AToggleShowsItsPressWithoutTouchingTheGamesScaleAndSurvives
     "components": {"Image": {"solid": true}, "Toggle": {"checkMark": "Mark", "keys": ["Space"]}}})")
                        .Child("Switch");
   Toggle& toggle = object.Get<Toggle>();
-  Listen(toggle.onChanged, 'c');
+  Listen(toggle.onClick, 'c');
   EXPECT_FALSE(object.Child("Mark").IsActive());
   Down(kMiddle);
   EXPECT_LT(toggle.Frame().look.scale, 1);
