@@ -16,7 +16,7 @@ void Image::Describe(Schema<Image>& schema) {
   schema.Field("solid", &Image::solid);
   schema.Field("borderScale", &Image::borderScale);
   schema.Field("keepAspect", &Image::keepAspect);
-  schema.Field("fillFrom", &Image::fillFrom, {"left", "right", "bottom", "top"});
+  schema.Field("fillFrom", &Image::fillFrom, {"left", "right"});
   schema.Field("fillAmount", &Image::SetFillAmount);
   schema.Field("material", &Image::material);
 }
@@ -46,8 +46,6 @@ Rect Image::FilledPart(Rect area) const {
   const Vec2 hidden = area.Size() * (1 - fillAmount_);
   if (fillFrom == Side::Left) area.max.x -= hidden.x;
   if (fillFrom == Side::Right) area.min.x += hidden.x;
-  if (fillFrom == Side::Bottom) area.max.y -= hidden.y;
-  if (fillFrom == Side::Top) area.min.y += hidden.y;
   return area;
 }
 

@@ -9,7 +9,7 @@ class Material;
 // Shows a sprite, or a plain colour, in its rectangle: whole, or up to a share of it, as a bar does.
 class Image : public Graphic, public SpriteHolder {
  public:
-  enum class Side { Left, Right, Bottom, Top };
+  enum class Side { Left, Right };
 
   static void Describe(Schema<Image>& schema);
 
