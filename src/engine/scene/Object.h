@@ -26,7 +26,6 @@ class Object final : public Tracked, public Transform {
   ~Object() override;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
   // The names from its root down, joined by "/".
   std::string Path() const;
 

@@ -19,8 +19,6 @@ void RawImage::Draw(DrawList& list, Color color) {
   list.Add({texture.get(), nullptr}, Owner().ToWorld(), Frame().Area(), {{0, 1}, {1, 0}}, color);
 }
 
-Vec2 RawImage::PreferredSize(float /*width*/) const {
-  return texture ? texture->Size() : Vec2(0);
-}
+Vec2 RawImage::PreferredSize(float /*width*/) const { return texture ? texture->Size() : Vec2(0); }
 
 }  // namespace engine

@@ -10,9 +10,7 @@ class PointerTrigger : public Control, public PressHandler, public HoverHandler 
  public:
   static void Describe(Schema<PointerTrigger>& schema);
 
-  std::vector<const Signal*> TapSignals() const override {
-    return {&onDown, &onUp, &onClick};
-  }
+  std::vector<const Signal*> TapSignals() const override { return {&onDown, &onUp, &onClick}; }
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override;
   void OnPointerClick(const PointerEvent&) override { onClick(); }

@@ -7,7 +7,8 @@ namespace engine {
 // Puts its children one after the other along an axis.
 class LineLayout : public LayoutGroup {
  public:
-  // A child keeps its own width, or fills the room: all of it across a column, and an equal share along a row.
+  // A child keeps its own width, or fills the room: all of it across a column, and an equal share along a
+  // row.
   enum class Sizing { Own, Fill };
 
   static void Describe(Schema<LineLayout>& schema);
