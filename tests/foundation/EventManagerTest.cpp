@@ -38,6 +38,12 @@ TEST_F(EventManagerTest, CallsTheLivingInOrderOnItsOwnBusOnly) {
   c->Owner().Destroy();
   world.Frame();
   EXPECT_EQ(Post(), "a");
+  // Only the purge after a scene unload drops a list that has emptied.
+  Bus::RemoveListener(a);
+  EXPECT_EQ(Post(), "");
+  EXPECT_TRUE(Bus::Listeners().contains(kEvent));
+  Bus::RemoveRedundancies();
+  EXPECT_FALSE(Bus::Listeners().contains(kEvent));
 }
 
 TEST_F(EventManagerTest, SurvivesChangesAndFailuresDuringAPost) {

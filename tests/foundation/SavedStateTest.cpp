@@ -59,12 +59,31 @@ TEST_F(SavedState, EveryKeyThatIsSavedIsReadBack) {
     EXPECT_TRUE(Store().Find(key) && *Store().Find(key) == value) << key;
 }
 
+TEST_F(SavedState, ANewInstallStoresItsDefaultsAndKeepsItsOwnKeysOutOfTheCloudCopy) {
+  EXPECT_EQ(PlayerPrefsProxy::FlushBackup(), "");
+  EXPECT_EQ(state.CurMaxMapid, 7);
+  EXPECT_TRUE(state.IsBannerPosBottom && state.musicSwitch && state.soundSwitch && state.vibrateSwitch);
+  DataManager::LoadGameDataFromJson();
+  EXPECT_EQ(state.version, "2.0");
+  EXPECT_EQ(state.CurMaxMapid, 0);
+  EXPECT_EQ(Store().GetString("version"), "2.0");
+  EXPECT_EQ(Store().GetInt("musicSwitch"), 1);
+  EXPECT_EQ(Store().GetInt("Skin_PET_id", 0), -1);
+
+  const Json copy = Json::Parse(PlayerPrefsProxy::FlushBackup(), "copy");
+  EXPECT_EQ(copy["story_map_ismaxmapid"], 0);
+  EXPECT_FALSE(copy.Find("Skin_PET_id") || copy.Find("isAcceptProctolForAd"));
+}
+
 TEST_F(SavedState, OlderDatesBecomeStampsAndANewVersionDropsTheBundles) {
   data.Write("abBundle2/scene2_crab", "old");
   Store().SetString("rateDate", "01/02/2020 00:00:00");
   Store().SetString("StartGameDate", "never");
+  Store().SetString("rewardTime", "2020-01-03");
   DataManager::LoadGameDataFromJson();
   EXPECT_EQ(Store().GetInt("rateTimeStamp"), 86400);
+  EXPECT_EQ(state.rewardTime, "2020-01-03");
+  EXPECT_EQ(Store().GetInt("rewardTimeStamp"), 2 * 86400);
   EXPECT_EQ(Store().GetInt("StartGameTimeStamp", -1), 0);
   EXPECT_FALSE(Store().HasKey("rateDate"));
   EXPECT_FALSE(exists(data / "abBundle2"));

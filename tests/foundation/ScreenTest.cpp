@@ -9,6 +9,7 @@
 #include "foundation/Components.h"
 #include "foundation/screen/CameraSetting.h"
 #include "foundation/screen/MainCamera.h"
+#include "foundation/screen/ShowFPS.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "support/TestWorld.h"
 
@@ -63,8 +64,9 @@ TEST_F(ScreenTest, TheFadeClearsInASecondOfGameTime) {
 }
 
 TEST_F(ScreenTest, ACanvasFindsTheInterfaceCameraAndTheOverlaySetsTheFrameRate) {
-  Object& camera = Make(R"({"components": {"Camera": {}, "ShowFPS": {}}})");
-  camera.SetName("UICamera");
+  Object& camera = Object::Create("UICamera");
+  camera.Add<Camera>();
+  camera.Add<ShowFPS>();
   Object& canvas = Make(R"({"components": {"Canvas": {}, "AddMainCamera": {}}})");
   Frame();
   EXPECT_EQ(canvas.Get<Canvas>().Viewer(), &camera.Get<Camera>());

@@ -140,8 +140,6 @@ double DateTime::SecondsSince(DateTime earlier) const {
   return chrono::duration<double>(time_ - earlier.time_).count();
 }
 
-double DateTime::DaysSince(DateTime earlier) const { return SecondsSince(earlier) / kSecondsPerDay; }
-
 std::string DateTime::ToString() const {
   return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Month(), Day(), Year(), Hour(), Minute(),
                      Second());

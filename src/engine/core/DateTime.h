@@ -38,7 +38,6 @@ class DateTime {
   DateTime AddDays(double days) const;
 
   double SecondsSince(DateTime earlier) const;
-  double DaysSince(DateTime earlier) const;
 
   std::string ToString() const;  // "03/09/2025 14:05:00", the month first.
   std::string ToIso() const;     // "2025-03-09T14:05:00"

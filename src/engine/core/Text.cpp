@@ -54,7 +54,6 @@ std::string NumberText(float value) { return fmt::format("{}", value); }
 std::string NumberText(double value) { return fmt::format("{}", value); }
 
 std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }
-std::optional<std::int64_t> TryParseInt64(std::string_view text) { return TryParse<std::int64_t>(text); }
 std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
 std::optional<double> TryParseDouble(std::string_view text) { return TryParse<double>(text); }
 

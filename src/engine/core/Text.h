@@ -19,7 +19,6 @@ std::string NumberText(double value);
 
 // The whole text must be one finite decimal number that fits, with an optional sign and blanks around it.
 std::optional<int> TryParseInt(std::string_view text);
-std::optional<std::int64_t> TryParseInt64(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);
 

@@ -49,7 +49,6 @@ void Input::ReportKey(Key key, bool down) {
 }
 
 bool Input::WentDown(Key key) const { return StateOf(key) == State::Pressed; }
-bool Input::WentUp(Key key) const { return StateOf(key) == State::Released; }
 bool Input::IsHeld(Key key) const { return StateOf(key).value_or(State::Released) != State::Released; }
 
 void Input::Run(Phase phase) {

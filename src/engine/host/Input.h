@@ -42,7 +42,6 @@ class Input : public System {
   Vec2 WheelPosition() const { return wheelPosition_; }
 
   bool WentDown(Key key) const;
-  bool WentUp(Key key) const;
   bool IsHeld(Key key) const;
 
   // Without it, only the first pointer counts.

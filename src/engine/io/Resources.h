@@ -12,8 +12,6 @@ class Resources : public AssetSource {
  public:
   explicit Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-  const std::filesystem::path& Folder() const { return folder_; }
-
   std::optional<std::string> Locate(std::string_view name,
                                     std::span<const std::string_view> extensions) const override;
   std::string Read(const std::string& path) const override;

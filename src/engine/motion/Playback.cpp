@@ -78,7 +78,7 @@ void Playback::SetDelay(float seconds) {
 }
 
 void Playback::Step() {
-  state_.elapsed += options.realTime ? Time::RealDelta() : Time::Delta();
+  state_.elapsed += Time::Delta();
   Seek(state_.elapsed);
 }
 

@@ -15,7 +15,6 @@ class Playback {
     int loops = 1;
     Loop loop = Loop::Restart;
     bool bySpeed = false;
-    bool realTime = false;
     Action onUpdate;
     Action onLoop;
     Action then;

@@ -31,7 +31,6 @@ Tween CallFor(const Playback& sequence, Action action) {
 
 Tween Tween::Eased(Ease ease) const { return With(*this, &Playback::Options::ease, ease); }
 Tween Tween::BySpeed() const { return With(*this, &Playback::Options::bySpeed, true); }
-Tween Tween::InRealTime() const { return With(*this, &Playback::Options::realTime, true); }
 Tween Tween::OnUpdate(Action action) const {
   return With(*this, &Playback::Options::onUpdate, std::move(action));
 }
@@ -75,11 +74,6 @@ Sequence Sequence::Wait(float seconds) const {
 Sequence Sequence::Call(Action action) const {
   const Playback* sequence = TweenPool::Find(*this);
   return sequence ? Append(CallFor(*sequence, std::move(action))) : *this;
-}
-
-Sequence Sequence::CallAt(float atSeconds, Action action) const {
-  const Playback* sequence = TweenPool::Find(*this);
-  return sequence ? Insert(atSeconds, CallFor(*sequence, std::move(action))) : *this;
 }
 
 namespace tween {

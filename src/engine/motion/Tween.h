@@ -42,7 +42,6 @@ class Tween {
   Tween Loops(int count, Loop loop = Loop::Restart) const;
   // The number given as seconds is a speed instead: units, degrees or characters a second.
   Tween BySpeed() const;
-  Tween InRealTime() const;
 
   // Each of these three holds one action: after every step, after every loop, and at the end.
   Tween OnUpdate(Action action) const;
@@ -80,7 +79,6 @@ class Sequence : public Tween {
   Sequence Insert(float atSeconds, Tween tween) const;
   Sequence Wait(float seconds) const;
   Sequence Call(Action action) const;
-  Sequence CallAt(float atSeconds, Action action) const;
 };
 
 namespace tween {

@@ -7,10 +7,7 @@
 
 namespace engine {
 
-void Drawable::Describe(Schema<Drawable>& schema) {
-  schema.Field("sortingLayer", &Drawable::sortingLayer);
-  schema.Field("sortingOrder", &Drawable::sortingOrder);
-}
+void Drawable::Describe(Schema<Drawable>& schema) { schema.Field("sortingOrder", &Drawable::sortingOrder); }
 
 bool Drawable::IsDrawnBy(const Camera* camera) const { return camera && camera->Sees(Owner().Layer()); }
 

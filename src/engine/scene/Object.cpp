@@ -111,10 +111,6 @@ Object& Object::Child(std::string_view path) const {
   throw Error("{} has no child \"{}\"", Path(), path);
 }
 
-int Object::SiblingIndex() const {
-  return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void Object::SetSiblingIndex(int index) {
   std::vector<Object*>& siblings = Siblings();
   std::erase(siblings, this);

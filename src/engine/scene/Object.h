@@ -26,7 +26,6 @@ class Object final : public Tracked, public Transform {
   ~Object() override;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
   // The names from its root down, joined by "/".
   std::string Path() const;
 
@@ -59,7 +58,6 @@ class Object final : public Tracked, public Transform {
   Object* FindChild(std::string_view path) const;
   Object& Child(std::string_view path) const;
 
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void MakeFirstSibling() { SetSiblingIndex(0); }
   void MakeLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

@@ -18,6 +18,9 @@
 namespace engine {
 namespace {
 
+// How far in front of its camera a screen canvas stands.
+constexpr float kDistance = 10;
+
 // Also true of a camera that is about to wake, later in the same scene.
 bool IsOn(const Camera* camera) { return camera && camera->IsEnabled() && camera->Owner().IsActive(); }
 
@@ -82,7 +85,6 @@ void Canvas::Describe(Schema<Canvas>& schema) {
   schema.Inherit<Drawable>();
   schema.Field("mode", &Canvas::mode, {"screen", "world"});
   schema.Field("camera", &Canvas::SetCamera);
-  schema.Field("distance", &Canvas::distance);
 }
 
 std::span<Canvas* const> Canvas::Running() { return Service<CanvasSystem>().InDrawingOrder(); }
@@ -141,9 +143,9 @@ void Canvas::FitToView() {
   frame_->SetSize(size);
   if (const Camera* camera = Viewer()) {
     const Camera::Ray ahead = camera->RayThrough(screen.size / 2.0f);
-    object.SetPosition(camera->Owner().Position() + ahead.direction * distance);
+    object.SetPosition(camera->Owner().Position() + ahead.direction * kDistance);
     object.SetRotation(camera->Owner().Rotation());
-    SetWorldScale(object, 2 * camera->HalfHeightAt(distance) / size.y);
+    SetWorldScale(object, 2 * camera->HalfHeightAt(kDistance) / size.y);
   } else {
     object.SetPosition({screen.size / 2.0f, 0});
     object.SetRotation(Vec3(0));

@@ -46,8 +46,6 @@ class Canvas : public Drawable {
   bool IsDrawnBy(const Camera* camera) const override;
 
   Mode mode = Mode::Screen;
-  // How far in front of its camera a screen canvas stands.
-  float distance = 10;
 
  private:
   void OnAttached() override;

@@ -13,12 +13,10 @@ namespace engine {
 void Image::Describe(Schema<Image>& schema) {
   schema.Inherit<Graphic>();
   schema.Field("sprite", &Image::SetSprite);
-  schema.Field("nativeSize", &Image::SetNativeSizeField);
   schema.Field("solid", &Image::solid);
-  schema.Field("sliced", &Image::sliced);
   schema.Field("borderScale", &Image::borderScale);
   schema.Field("keepAspect", &Image::keepAspect);
-  schema.Field("fillFrom", &Image::fillFrom, {"left", "right", "bottom", "top"});
+  schema.Field("fillFrom", &Image::fillFrom, {"left", "right"});
   schema.Field("fillAmount", &Image::SetFillAmount);
   schema.Field("material", &Image::material);
 }
@@ -32,10 +30,6 @@ void Image::SetNativeSize() {
   const Vec2 anchor = anchors.min + anchors.Size() * Frame().Pivot();
   Frame().SetAnchors({anchor, anchor});
   Frame().SetSizeDelta(GetSprite()->size);
-}
-
-void Image::SetNativeSizeField(bool wanted) {
-  if (wanted) SetNativeSize();
 }
 
 Vec2 Image::PreferredSize(float /*width*/) const { return GetSprite() ? GetSprite()->size : Vec2(0); }
@@ -52,8 +46,6 @@ Rect Image::FilledPart(Rect area) const {
   const Vec2 hidden = area.Size() * (1 - fillAmount_);
   if (fillFrom == Side::Left) area.max.x -= hidden.x;
   if (fillFrom == Side::Right) area.min.x += hidden.x;
-  if (fillFrom == Side::Bottom) area.max.y -= hidden.y;
-  if (fillFrom == Side::Top) area.min.y += hidden.y;
   return area;
 }
 
@@ -70,7 +62,7 @@ void Image::Draw(DrawList& list, Color color) {
   }
   if (!sprite->texture) return;
   const Paint paint{sprite->texture.get(), material.get()};
-  for (const Slice& slice : Slices(*sprite, sliced ? sprite->border : Rect{}, borderScale, area, shown)) {
+  for (const Slice& slice : Slices(*sprite, sprite->border, borderScale, area, shown)) {
     list.Add(paint, toWorld, slice.area, slice.uv, color);
   }
 }

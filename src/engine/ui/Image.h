@@ -9,7 +9,7 @@ class Material;
 // Shows a sprite, or a plain colour, in its rectangle: whole, or up to a share of it, as a bar does.
 class Image : public Graphic, public SpriteHolder {
  public:
-  enum class Side { Left, Right, Bottom, Top };
+  enum class Side { Left, Right };
 
   static void Describe(Schema<Image>& schema);
 
@@ -25,7 +25,6 @@ class Image : public Graphic, public SpriteHolder {
   // Without a sprite it is a rectangle of its colour, rather than nothing.
   bool solid = false;
   // The sprite's border, if it has one, is not stretched but drawn at `borderScale` times its size.
-  bool sliced = true;
   float borderScale = 1;
   // The sprite is as large as fits without changing its shape.
   bool keepAspect = false;
@@ -33,7 +32,6 @@ class Image : public Graphic, public SpriteHolder {
   Ref<Material> material;
 
  private:
-  void SetNativeSizeField(bool wanted);
   Rect PictureArea() const;
   Rect FilledPart(Rect area) const;
 

@@ -4,7 +4,6 @@
 
 namespace engine {
 
-class Material;
 class RenderTexture;
 class Texture;
 
@@ -19,12 +18,6 @@ class RawImage : public Graphic {
   void ShowTarget(const Ref<RenderTexture>& target);
 
   Ref<Texture> texture;
-  // The part that is shown, in fractions of the texture from its bottom left.
-  Rect uv{Vec2(0), Vec2(1)};
-  Ref<Material> material;
-
- private:
-  void SetUvField(std::array<float, 4> edges) { uv = {{edges[0], edges[1]}, {edges[2], edges[3]}}; }
 };
 
 }  // namespace engine

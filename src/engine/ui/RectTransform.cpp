@@ -78,7 +78,6 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
 Vec2 RectTransform::OffsetMax() const { return OffsetMin() + sizeDelta_; }
 void RectTransform::SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-void RectTransform::SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
   sizeDelta_ = max - min;

@@ -61,7 +61,6 @@ class RectTransform : public Component {
   Vec2 OffsetMin() const;
   void SetOffsetMin(Vec2 offset);
   Vec2 OffsetMax() const;
-  void SetOffsetMax(Vec2 offset);
 
   Vec2 Size() const { return area_.Size(); }
   void SetSize(Vec2 size);

@@ -63,10 +63,15 @@ struct Reader {
     }
     value = DataManager::TimeStampToTime(Proxy::GetInt(key));
   }
+  // This older text is taken as it stands.
   static void Date(std::string_view key, std::string_view olderKey, std::string& value) {
-    DateTime date;
-    Date(key, olderKey, date);
-    value = date.ToString();
+    if (Service<Preferences>().HasKey(olderKey)) {
+      value = Proxy::GetString(olderKey);
+      Proxy::SetInt(key, StampOf(value));
+      Proxy::DeleteKey(olderKey);
+      return;
+    }
+    value = DataManager::TimeStampToTime(Proxy::GetInt(key)).ToString();
   }
 
   // The count is not trusted: the list ends with its first gap.

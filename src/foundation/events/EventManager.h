@@ -52,13 +52,18 @@ class EventManager {
     }
   }
 
+  // A list that this empties stays, as do the entries of destroyed owners, until the next purge.
   static void RemoveListener(Component* owner) {
+    const auto isOwners = [owner](const ListenerInfo& listener) { return listener.owner.Get() == owner; };
     for (auto& [event, list] : Listeners()) {
+      if (postsUnderWay == 0) {
+        std::erase_if(list, isOwners);
+        continue;
+      }
       for (ListenerInfo& listener : list) {
-        if (listener.owner.Get() == owner) listener.owner = nullptr;
+        if (isOwners(listener)) listener.owner = nullptr;
       }
     }
-    RemoveRedundancies();
   }
 
   static void RemoveRedundancies() {

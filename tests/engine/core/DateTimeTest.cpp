@@ -34,7 +34,6 @@ TEST(DateTime, CountsAcrossTheCalendar) {
   const DateTime evening(2024, 2, 28, 23, 30, 0);
   EXPECT_EQ(evening.AddSeconds(3600).ToIso(), "2024-02-29T00:30:00");
   EXPECT_EQ(evening.Date().AddDays(1).SecondsSince(evening), 1800);
-  EXPECT_EQ(DateTime(2024, 3, 1).DaysSince(evening.Date()), 2);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(InputTest, TwoTapsWithinAFrameAreBothDelivered) {
     Frame();
     EXPECT_EQ(input.Pointers()[0].state, State::Released);
     EXPECT_EQ(input.Pointers()[0].delta, Vec2(0, 5));
-    EXPECT_TRUE(input.WentUp(key));
+    EXPECT_FALSE(input.IsHeld(key));
   }
   Frame();
   EXPECT_TRUE(input.Pointers().empty());
@@ -49,7 +49,7 @@ TEST_F(InputTest, TheBackgroundLetsGoOfEverythingAndRepeatsDoNotPress) {
   world.SetBackground(false);
   Frame();
   EXPECT_TRUE(input.Pointers()[0].cancelled);
-  EXPECT_TRUE(input.WentUp(key));
+  EXPECT_FALSE(input.IsHeld(key));
   EXPECT_FALSE(input.IsHeld(kBackKey));
 }
 

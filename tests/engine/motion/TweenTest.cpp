@@ -68,15 +68,13 @@ TEST_F(TweenTest, ZeroDurationAppliesAtOnceUnlessDelayed) {
   EXPECT_EQ(X(), 9);
 }
 
-TEST_F(TweenTest, LoopsBySpeedInRealTime) {
-  Time::SetScale(0);
-  Walk(4, 8).BySpeed().InRealTime().Loops(4, Loop::BackAndForth).OnLoop(Note('l')).Then(Note('t'));
+TEST_F(TweenTest, LoopsBySpeed) {
+  Walk(4, 8).BySpeed().Loops(4, Loop::BackAndForth).OnLoop(Note('l')).Then(Note('t'));
   world.Frame(0.625);
   EXPECT_EQ(X(), 3);
   world.Frame(5);
   EXPECT_EQ(X(), 0);
   EXPECT_EQ(notes, "llllt");
-  Time::SetScale(1);
 }
 
 TEST_F(TweenTest, TheOneStartedLastWins) {
@@ -167,7 +165,6 @@ TEST_F(TweenTest, SequencePlaysItsTimeLineEveryLoop) {
       .Wait(1)
       .Append(Walk(6, 0))
       .Append(Walk(8, 1))
-      .CallAt(1.5f, Note('c'))
       .Loops(2)
       .Then(Note('t'));
   EXPECT_EQ(X(), 0);
@@ -179,7 +176,7 @@ TEST_F(TweenTest, SequencePlaysItsTimeLineEveryLoop) {
   EXPECT_EQ(X(), 1);
   world.Frame(10);
   EXPECT_EQ(X(), 8);
-  EXPECT_EQ(notes, "abcabct");
+  EXPECT_EQ(notes, "ababt");
 }
 
 TEST_F(TweenTest, SequencePlaysBackwards) {

@@ -153,7 +153,7 @@ TEST_F(Objects, AreFoundByPathAndRole) {
   EXPECT_EQ(root.FindInChildren<Role>(), role);
   EXPECT_THROW(first.GetInParents<Role>(), Error);
   second.MakeFirstSibling();
-  EXPECT_EQ(first.SiblingIndex(), 1);
+  EXPECT_EQ(&root.Child(1), &first);
   EXPECT_THROW(root.SetParent(&first), Error);
 }
 

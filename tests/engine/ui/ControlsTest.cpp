@@ -103,7 +103,7 @@ TEST_F(ControlsTest, AToggleShowsItsPressWithoutTouchingTheGamesScaleAndSurvives
     "components": {"Image": {"solid": true}, "Toggle": {"checkMark": "Mark", "keys": ["Space"]}}})")
                        .Child("Switch");
   Toggle& toggle = object.Get<Toggle>();
-  Listen(toggle.onChanged, 'c');
+  Listen(toggle.onClick, 'c');
   EXPECT_FALSE(object.Child("Mark").IsActive());
   Down(kMiddle);
   EXPECT_LT(toggle.Frame().look.scale, 1);
@@ -153,12 +153,10 @@ TEST_F(ControlsTest, ATriggerIsHeldUntilTheLastKeyOrFingerLetsGoOrItIsOutOfReach
   canvas.Child("Shade").SetActive(false);
   Up(kMiddle);
 
-  Listen(lane.onEnter, '(');
-  Listen(lane.onExit, ')');
   Down(kMiddle);
   lane.SetEnabled(false);
   Up(kMiddle);
-  EXPECT_EQ(Heard(), "(v^)");
+  EXPECT_EQ(Heard(), "v^");
 }
 
 TEST_F(ControlsTest, AScrollViewTakesDragsFromItsButtonsGlidesAndKeepsToItsEnds) {

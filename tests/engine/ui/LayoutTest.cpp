@@ -12,8 +12,7 @@ TEST(Layout, ArrangesTheActiveChildren) {
   const std::pair<std::string, Rect> lastChildBy[] = {
       {R"("RowLayout": {"spacing": 10, "padding": [5, 0, 0, 7]})", {{105, 83}, {145, 93}}},
       {R"("RowLayout": {"align": "center"})", {{120, 45}, {160, 55}}},
-      {R"("RowLayout": {"spacing": 10, "childWidth": "fill", "childHeight": "fill"})",
-       {{140, 0}, {200, 100}}},
+      {R"("RowLayout": {"spacing": 10, "childWidth": "fill"})", {{140, 90}, {200, 100}}},
       {R"("ColumnLayout": {"align": "bottom-right", "padding": [0, 3, 4, 0]})", {{156, 3}, {196, 13}}},
       {R"("GridLayout": {"cell": [95, 20], "spacing": 10})", {{0, 50}, {95, 70}}},
       {R"("GridLayout": {"cell": 20, "columns": 1, "align": "top"})", {{90, 40}, {110, 60}}},
@@ -28,7 +27,7 @@ TEST(Layout, ArrangesTheActiveChildren) {
       {"name": "Free", "components": {"RectTransform": {"size": 500, "ignoreLayout": true}}},
       {"name": "B", "components": {"RectTransform": {"size": [40, 20]}}},
       {"name": "Last", "components": {"RectTransform": {"size": [40, 10], "pivot": [1, 0]}}}]})");
-    UpdateLayout(group);
+    game.Frame();
     EXPECT_TRUE(IsRect(WorldRect(group.Child("Last")), expected)) << layout;
   }
 }

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// Of outlines and shadows: the night's deep violet.
+constexpr Color kOutlineColor{0.09f, 0.06f, 0.17f, 1};
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 constexpr float kShrinkStep = 0.95f;
 constexpr int kMostShrinkSteps = 30;
@@ -155,7 +157,7 @@ void TextBlock::DrawText(DrawList& list, const Mat4& toWorld, const Rect& area, 
     }
   };
   // The outline lies under the whole letter, so it has to fade faster or it would show through.
-  const Color rim = outlineColor.WithAlpha(outlineColor.a * color.a * color.a);
+  const Color rim = kOutlineColor.WithAlpha(color.a * color.a);
   if (shadow != Vec2(0)) pass(shadow * shownSize_ / fontSize, outline / fontSize, rim);
   if (outline > 0) pass({0, 0}, outline / fontSize, rim);
   pass({0, 0}, 0, std::nullopt);

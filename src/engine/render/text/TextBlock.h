@@ -36,7 +36,6 @@ class TextBlock : public TextHolder {
     schema.Field("fit", &TextBlock::fit);
     schema.Field("lineSpacing", &TextBlock::lineSpacing);
     schema.Field("outline", &TextBlock::outline);
-    schema.Field("outlineColor", &TextBlock::outlineColor);
     schema.Field("shadow", &TextBlock::shadow);
   }
 
@@ -56,10 +55,9 @@ class TextBlock : public TextHolder {
   bool wrap = false;
   bool fit = false;  // Shrinks until it fits its rectangle.
   float lineSpacing = 1.15f;
-  // Both have the outline's colour, and are measured like the size.
+  // Both are a deep violet, and are measured like the size.
   float outline = 0;
   Vec2 shadow{0};
-  Color outlineColor{0.09f, 0.06f, 0.17f, 1};
 
  private:
   // All that a layout depends on, but for the text.

@@ -23,11 +23,9 @@ int Wrapped(int value, int count) { return (value % count + count) % count; }
 }  // namespace
 
 void CircularList::Describe(Schema<CircularList>& schema) {
-  schema.Field("bank", &CircularList::bank);
   schema.Field("box", &CircularList::box);
   schema.Field("boxCount", &CircularList::boxCount);
   schema.Field("spacing", &CircularList::spacing);
-  schema.Field("curve", &CircularList::curve);
   schema.Field("edgeScale", &CircularList::edgeScale);
   schema.Field("onCentered", &CircularList::onCentered);
 }
@@ -37,9 +35,9 @@ void CircularList::Start() {
 }
 
 void CircularList::Initialize() {
-  if (!bank) bank = Owner().Get<ListBank>();
+  if (!bank_) bank_ = Owner().Get<ListBank>();
   if (boxes_.empty()) MakeBoxes();
-  count_ = std::max(bank->EntryCount(), 0);
+  count_ = std::max(bank_->EntryCount(), 0);
   for (int index = 0; index < std::ssize(boxes_); ++index) {
     boxes_[index].entry.reset();
     boxes_[index].object->SetActive(index < count_);
@@ -114,13 +112,12 @@ void CircularList::Place(int slot) {
   Object& object = *used.object;
   const float offset = static_cast<float>(slot) - position_;
   const float outwards = std::min(2 * std::abs(offset) / static_cast<float>(boxes_.size()), 1.0f);
-  object.SetLocalPosition(
-      {Frame().Area().Center() + Vec2(curve * outwards * outwards, -offset * spacing), 0});
+  object.SetLocalPosition({Frame().Area().Center() + Vec2(0, -offset * spacing), 0});
   object.SetLocalScale(Vec3(std::lerp(1.0f, edgeScale, outwards)));
 
   const int entry = Wrapped(slot, count_);
   if (std::exchange(used.entry, entry) == entry) return;
-  Guard(&object, "ShowContent", [&] { object.Get<ListBox>().ShowContent(bank->ContentOf(entry)); });
+  Guard(&object, "ShowContent", [&] { object.Get<ListBox>().ShowContent(bank_->ContentOf(entry)); });
 }
 
 }  // namespace engine

@@ -46,14 +46,11 @@ class CircularList : public Control, public DragHandler, public WheelHandler {
   bool IsGliding() const override;
   void OnScroll(const PointerEvent& event) override;
 
-  // Without one, the bank on its own object.
-  Handle<ListBank> bank;
   Ref<Template> box;
   int boxCount = 7;
   // From the middle of one box to that of the next.
   float spacing = 150;
-  // How far the outermost boxes stand to the right, and how large they are.
-  float curve = 0;
+  // How large the outermost boxes are.
   float edgeScale = 1;
   // Another entry is at the centre, and its box has been filled.
   Signal onCentered;
@@ -74,6 +71,8 @@ class CircularList : public Control, public DragHandler, public WheelHandler {
   void Arrange();
   void Place(int slot);
 
+  // The one on its own object.
+  Handle<ListBank> bank_;
   std::vector<Box> boxes_;
   int count_ = 0;
   // In slots, which number the entries on and on in both directions.

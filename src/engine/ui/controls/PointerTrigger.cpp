@@ -10,8 +10,6 @@ void PointerTrigger::Describe(Schema<PointerTrigger>& schema) {
   schema.Field("onDown", &PointerTrigger::onDown);
   schema.Field("onUp", &PointerTrigger::onUp);
   schema.Field("onClick", &PointerTrigger::onClick);
-  schema.Field("onEnter", &PointerTrigger::onEnter);
-  schema.Field("onExit", &PointerTrigger::onExit);
   schema.Field("keys", &PointerTrigger::BindKeys);
 }
 

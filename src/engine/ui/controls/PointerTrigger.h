@@ -10,20 +10,14 @@ class PointerTrigger : public Control, public PressHandler, public HoverHandler 
  public:
   static void Describe(Schema<PointerTrigger>& schema);
 
-  std::vector<const Signal*> TapSignals() const override {
-    return {&onEnter, &onDown, &onUp, &onClick, &onExit};
-  }
+  std::vector<const Signal*> TapSignals() const override { return {&onDown, &onUp, &onClick}; }
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override;
   void OnPointerClick(const PointerEvent&) override { onClick(); }
-  void OnPointerEnter(const PointerEvent&) override { onEnter(); }
-  void OnPointerExit(const PointerEvent&) override { onExit(); }
 
   Signal onDown;
   Signal onUp;
   Signal onClick;
-  Signal onEnter;
-  Signal onExit;
 
  protected:
   void OnDisable() override;

@@ -10,16 +10,11 @@ class Toggle : public Button {
   static void Describe(Schema<Toggle>& schema);
 
   bool IsOn() const { return on_; }
-  // Calls `onChanged` if it is a change.
   void SetOn(bool on);
-  void SetOnSilently(bool on);
   // An object that is active only while it is on.
   void SetCheckMark(Handle<Object> checkMark);
 
-  std::vector<const Signal*> TapSignals() const override;
   void OnPointerClick(const PointerEvent& event) override;
-
-  Signal onChanged;
 
  private:
   bool on_ = false;

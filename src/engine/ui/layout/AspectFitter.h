@@ -4,10 +4,10 @@
 
 namespace engine {
 
-// Keeps its rectangle in one shape: inside or covering its parent, or going by its own width or height.
+// Keeps its rectangle in one shape: inside or covering its parent, or going by its own width.
 class AspectFitter : public Fitter {
  public:
-  enum class Mode { Fit, Cover, ByWidth, ByHeight };
+  enum class Mode { Fit, Cover, ByWidth };
 
   static void Describe(Schema<AspectFitter>& schema);
 

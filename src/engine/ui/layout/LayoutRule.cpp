@@ -20,16 +20,6 @@ void Fitter::OnAttached() {
   Frame().parts.fitter = this;
 }
 
-void UpdateLayout(const Object& object) {
-  if (const RectTransform* rectangle = RectTransform::Of(object)) {
-    if (IsOn(rectangle->parts.fitter)) rectangle->parts.fitter->Apply();
-    if (IsOn(rectangle->parts.layout)) rectangle->parts.layout->Apply();
-  }
-  for (const Object* child : object.Children()) {
-    if (child->IsActiveSelf()) UpdateLayout(*child);
-  }
-}
-
 float PreferredWidth(const RectTransform& rectangle) {
   const InterfaceParts& parts = rectangle.parts;
   if (IsOn(parts.layout)) return parts.layout->PreferredSize(kAnyWidth).x;

@@ -35,9 +35,6 @@ class Fitter : public LayoutRule {
   void OnAttached() override;
 };
 
-// Applies the rules on and below an object now, for code that needs the result before the frame is drawn.
-void UpdateLayout(const Object& object);
-
 // What a rectangle's layout, or else its graphic, would like; with neither, the size that it has.
 float PreferredWidth(const RectTransform& rectangle);
 float PreferredHeight(const RectTransform& rectangle, float width);

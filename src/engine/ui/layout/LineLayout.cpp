@@ -9,8 +9,7 @@ namespace engine {
 void LineLayout::Describe(Schema<LineLayout>& schema) {
   schema.Inherit<LayoutGroup>();
   schema.Field("spacing", &LineLayout::spacing);
-  schema.Field("childWidth", &LineLayout::childWidth, {"own", "preferred", "fill"});
-  schema.Field("childHeight", &LineLayout::childHeight, {"own", "preferred", "fill"});
+  schema.Field("childWidth", &LineLayout::childWidth, {"own", "fill"});
 }
 
 Vec2 LineLayout::Share(Vec2 size) const {
@@ -23,12 +22,6 @@ Vec2 LineLayout::Share(Vec2 size) const {
 Vec2 LineLayout::SizeOf(const RectTransform& member, Vec2 share) const {
   Vec2 size = member.Size();
   if (childWidth == Sizing::Fill) size.x = share.x;
-  if (childWidth == Sizing::Preferred) {
-    // In a column, text wraps rather than stick out.
-    size.x = axis_ == 0 ? PreferredWidth(member) : std::min(PreferredWidth(member), share.x);
-  }
-  if (childHeight == Sizing::Fill) size.y = share.y;
-  if (childHeight == Sizing::Preferred) size.y = PreferredHeight(member, size.x);
   return FittedSize(member, size);
 }
 

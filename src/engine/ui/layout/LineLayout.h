@@ -7,9 +7,9 @@ namespace engine {
 // Puts its children one after the other along an axis.
 class LineLayout : public LayoutGroup {
  public:
-  // A child keeps its own size, gets the one it prefers, or fills the room: all of it across the line, and an
-  // equal share along it.
-  enum class Sizing { Own, Preferred, Fill };
+  // A child keeps its own width, or fills the room: all of it across a column, and an equal share along a
+  // row.
+  enum class Sizing { Own, Fill };
 
   static void Describe(Schema<LineLayout>& schema);
 
@@ -18,7 +18,6 @@ class LineLayout : public LayoutGroup {
 
   float spacing = 0;
   Sizing childWidth = Sizing::Own;
-  Sizing childHeight = Sizing::Own;
 
  protected:
   explicit LineLayout(int axis) : axis_(axis) {}
