@@ -25,4 +25,3 @@ std::string SongData::ServerFolder() const {
 bool SongData::IsBuiltIn() const {
   return IsTutorial() || SongID == "1085" || SongID == "1086" || SongID == "1087";
 }
-
