@@ -15,7 +15,7 @@ using testing::HasSubstr;
 
 constexpr int kRowHeight = 128;
 // The centred row, in the driver's screen.
-constexpr int kCentreY = 884;
+constexpr int kCentreY = 800;
 
 // Opens the list, which centres its third song, and drags the first to the centre. The first two check-in
 // songs have been claimed, so that the day stays on the first and the check-in does not open over the list.
@@ -56,7 +56,7 @@ std::string FirstFreeSong() {
 }
 
 std::string Best(Drive& game) {
-  return game.Do("tree UICanvas/MainPanel/Views/FreeModel/Details/Best").Dump();
+  return game.Do("tree UICanvas/MainPanel/bg/home/Views/FreeModel/Details/Best").Dump();
 }
 
 TEST(FreePlay, ASongPaysTwentyCoinsAndKeepsItsBestOverARestart) {
@@ -99,7 +99,7 @@ TEST(FreePlay, TheListAndTheMoreGamesPageShowTheMakersOtherApps) {
   OpenAtFirstSong(game);
   game.Do("step 2");
   // The list's tile takes whichever app is next in turn.
-  EXPECT_THAT(game.Do("tree UICanvas/MainPanel/Views/FreeModel/Songs").Dump(),
+  EXPECT_THAT(game.Do("tree UICanvas/MainPanel/bg/home/Views/FreeModel/Songs").Dump(),
               testing::ContainsRegex("Tidepool Friends|Kite Harbour|Lantern Deep"));
   game.Do("press MainPanel::onMoreGameBtn");
   game.Do("step 2");

@@ -241,7 +241,7 @@ TEST_F(PlayThrough, EveryChapterRowByRow) {
   game.Do("press MenuPanel::IntoOtherStory");
   BackOnTheMainScreen();
 
-  const std::string list = "UICanvas/MainPanel/Views/OtherStoryModel/Scroll";
+  const std::string list = "UICanvas/MainPanel/bg/home/Views/OtherStoryModel/Scroll";
   const auto tapInList = [&](const std::string& path) {
     // From the top, a screenful at a time.
     for (const char* command : {"pointer 0 down 360 300", "step 0.1", "pointer 0 move 360 5000", "step 0.2",

@@ -117,7 +117,7 @@ TEST_F(Settings, TheTutorialReplayedAfterAVisitToTheChaptersEndsOnTheTitle) {
   game.Do("until UICanvas/MenuPanel 17");
   game.Do("step 0.5");
   game.Do("press MenuPanel::IntoOtherStory");
-  game.Do("until UICanvas/MainPanel/Views/OtherStoryModel 5");
+  game.Do("until UICanvas/MainPanel/bg/home/Views/OtherStoryModel 5");
   game.Do("step 1");
   game.Do("press MainPanel::closs");
   OpenSettings(game);

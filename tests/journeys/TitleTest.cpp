@@ -47,7 +47,7 @@ TEST_F(SecondRun, OfTwoQuickTapsOnlyTheFirstEntersItsMode) {
   const std::string buttons = game.Do("tree UICanvas/MenuPanel/Front/Modes").Dump();
   game.Do("press MenuPanel::IntoFree");
   game.Do("press MenuPanel::IntoStory");
-  game.Do("until UICanvas/MainPanel/Views/FreeModel 1");
+  game.Do("until UICanvas/MainPanel/bg/home/Views/FreeModel 1");
   game.Do("step 0.5");
   EXPECT_EQ(game.Do("status")["scene"], 2);
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::string kView = "UICanvas/MainPanel/Views/StoryModel/";
+const std::string kView = "UICanvas/MainPanel/bg/home/Views/StoryModel/";
 const std::string kMap = kView + "View/Map";
 
 struct WeekMap : testing::Test {
