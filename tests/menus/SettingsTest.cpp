@@ -249,4 +249,22 @@ TEST_F(Settings, WhileHiddenItFollowsTheBannerAndTheAccount) {
   }
 }
 
+// The main screen's tab row rises over the banner, and the free-play list's lower edge goes with it.
+TEST_F(Settings, TheMainScreenMakesRoomForTheBannerToo) {
+  SaveData::Instance().IsFreeMode = true;
+  const Object& main = UIManager::Instance().ShowPanel(UIType::MAIN, false).Owner();
+  Run(0.5);
+  const RectTransform& tabs = main.Child("BottomTabs").Get<RectTransform>();
+  const RectTransform& list = main.Child("bg/home/Views/FreeModel/Songs").Get<RectTransform>();
+  const auto bottom = [](const RectTransform& rect) { return rect.Owner().PointToWorld(Vec3(rect.Area().min, 0)).y; };
+  const auto top = [](const RectTransform& rect) { return rect.Owner().PointToWorld(Vec3(rect.Area().max, 0)).y; };
+  const float gap = bottom(list) - top(tabs);
+  EXPECT_GE(gap, 0) << "the list starts above the tabs";
+  for (const auto& [event, rowY] : {std::pair{GameEvent::BannerHide, 0}, {GameEvent::BannerShow, 100}}) {
+    EventManager<GameEvent>::PostNotification(event, nullptr);
+    EXPECT_EQ(tabs.AnchoredPosition().y, rowY);
+    EXPECT_NEAR(bottom(list) - top(tabs), gap, 0.01);
+  }
+}
+
 }  // namespace

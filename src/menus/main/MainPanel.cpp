@@ -95,6 +95,7 @@ void MainPanel::Describe(Schema<MainPanel>& schema) {
   schema.Field("FreeModel", &MainPanel::FreeModel);
   schema.Field("OtherStoryModel", &MainPanel::OtherStoryModel);
   schema.Field("songScroll", &MainPanel::songScroll);
+  schema.Field("songListBox", &MainPanel::songListBox);
   schema.Field("typeBtnObj", &MainPanel::typeBtnObj);
   schema.Field("bottomBtnObj", &MainPanel::bottomBtnObj);
   schema.Field("redpoint", &MainPanel::redpoint);
@@ -115,6 +116,7 @@ void MainPanel::Describe(Schema<MainPanel>& schema) {
 }
 
 void MainPanel::Awake() {
+  if (songListBox) songListBottom = songListBox->OffsetMin().y;
   const DateTime lastRewardDay = DateTime::TryParse(SaveData::Instance().rewardTime).value_or(DateTime());
   // On the panel manager, so that the answer still comes when the player has left this screen.
   UIManager::Instance().StartRoutine(
@@ -154,6 +156,7 @@ void MainPanel::ShowTxt() { Coin_txt->SetText(std::to_string(SaveData::Instance(
 
 void MainPanel::MakeRoomForBanner(float height) {
   if (bottomBtnObj) bottomBtnObj->Get<RectTransform>().SetAnchoredPosition({0, height});
+  if (songListBox) songListBox->SetOffsetMin({songListBox->OffsetMin().x, songListBottom + height - kBannerHeight});
 }
 
 void MainPanel::InitIntoFree() { ShowSongs(DataManager::SongList); }

@@ -62,6 +62,9 @@ class MainPanel : public UIBase, public MainScreen {
   Handle<Object> StoryModel;
   Handle<Object> FreeModel;
   Handle<SongScroll> songScroll;
+  // The box around the list, whose lower edge keeps clear of the tab row.
+  Handle<RectTransform> songListBox;
+  float songListBottom = 0;  // The box's lower edge as the template lays it out, with the banner shown.
   Handle<Object> OtherStoryModel;
   // A template may leave out any of these.
   Handle<Object> typeBtnObj;

@@ -20,9 +20,7 @@
 #include "menus/freeplay/SongItem.h"
 #include "menus/results/ResultRules.h"
 #include "play/display/GameDataUI.h"
-#include "play/flow/ReviveState.h"
 #include "play/flow/SongStart.h"
-#include "play/flow/SoundManager.h"
 
 namespace {
 
@@ -117,11 +115,8 @@ void GameOverPanelUI::OnDisable() {
 }
 
 void GameOverPanelUI::initGameOver() {
-  GameDataUI::GameEnd = false;
-  SoundManager::IsPlaying = false;
-  ReviveState::revivenum = GameConfig::ReviveNum;
+  GameDataUI::initGame();
   Service<Input>().SetMultiTouch(false);
-  if (SoundManager::instance) SoundManager::instance->OverSong();
 
   const auto find = [this](std::string_view path) {
     Handle<Label> label = Owner().Child(path).Get<Label>();

@@ -42,6 +42,8 @@ class GameDataUI : public Component, public Tally {
 
   // Stops the run and removes its tracks: the first step of every way out of a song.
   static void initGame();
+  // Stops the song and resets the revives, leaving the run's end marks as they are.
+  static void StopRun();
   // Giving up a song of a story week, and any other.
   void storyfall();
   void Freefall();

@@ -32,13 +32,13 @@ void ForgetFailures() {
   DataManager::ModeFailData();
 }
 
-void StopRun() {
+}  // namespace
+
+void GameDataUI::StopRun() {
   GameManager::IsPlay = false;
   ReviveState::revivenum = GameConfig::ReviveNum;
-  SoundManager::instance->OverSong();
+  if (SoundManager::instance) SoundManager::instance->OverSong();
 }
-
-}  // namespace
 
 void GameDataUI::initGame() {
   GameEnd = false;
