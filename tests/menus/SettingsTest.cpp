@@ -256,8 +256,12 @@ TEST_F(Settings, TheMainScreenMakesRoomForTheBannerToo) {
   Run(0.5);
   const RectTransform& tabs = main.Child("BottomTabs").Get<RectTransform>();
   const RectTransform& list = main.Child("bg/home/Views/FreeModel/Songs").Get<RectTransform>();
-  const auto bottom = [](const RectTransform& rect) { return rect.Owner().PointToWorld(Vec3(rect.Area().min, 0)).y; };
-  const auto top = [](const RectTransform& rect) { return rect.Owner().PointToWorld(Vec3(rect.Area().max, 0)).y; };
+  const auto bottom = [](const RectTransform& rect) {
+    return rect.Owner().PointToWorld(Vec3(rect.Area().min, 0)).y;
+  };
+  const auto top = [](const RectTransform& rect) {
+    return rect.Owner().PointToWorld(Vec3(rect.Area().max, 0)).y;
+  };
   const float gap = bottom(list) - top(tabs);
   EXPECT_GE(gap, 0) << "the list starts above the tabs";
   for (const auto& [event, rowY] : {std::pair{GameEvent::BannerHide, 0}, {GameEvent::BannerShow, 100}}) {

@@ -156,7 +156,8 @@ void MainPanel::ShowTxt() { Coin_txt->SetText(std::to_string(SaveData::Instance(
 
 void MainPanel::MakeRoomForBanner(float height) {
   if (bottomBtnObj) bottomBtnObj->Get<RectTransform>().SetAnchoredPosition({0, height});
-  if (songListBox) songListBox->SetOffsetMin({songListBox->OffsetMin().x, songListBottom + height - kBannerHeight});
+  if (songListBox)
+    songListBox->SetOffsetMin({songListBox->OffsetMin().x, songListBottom + height - kBannerHeight});
 }
 
 void MainPanel::InitIntoFree() { ShowSongs(DataManager::SongList); }
