@@ -79,6 +79,17 @@ class Killer {
     return cut;
   }
 
+  // Round 0 times the work in a game of its own, and each later round kills one. Answers whether this one did.
+  bool Round(int round, const fs::path& data, const std::vector<std::string>& commands) {
+    Drive game({.dataDir = data});
+    if (round == 0) {
+      Calibrate(game, commands);
+      return false;
+    }
+    Kill(game, commands);
+    return true;
+  }
+
   std::string Trace() const { return fmt::format("{} with ZUB5_SUDDEN_DEATH_SEED={}", kind_, seed_); }
 
  private:
@@ -196,14 +207,7 @@ TEST(SuddenDeath, MigratingLosesNothingOfTheOldSave) {
     test::TempDir folder;
     const fs::path data = folder / "data";
     folder.Write("data/SavaData/data.json", oldSave);
-    {
-      Drive game({.dataDir = data});
-      if (round == 0) {
-        killer.Calibrate(game, commands);
-        continue;
-      }
-      killer.Kill(game, commands);
-    }
+    if (!killer.Round(round, data, commands)) continue;
     Drive next({.dataDir = data});
     ExpectStarts(next);
     EXPECT_EQ(next.Do("pref coin")["value"].Dump(), "321") << "round " << round;
@@ -240,14 +244,7 @@ TEST(SuddenDeath, RestoringKeepsTheCloudCopyAndBringsItBack) {
     test::TempDir folder;
     const fs::path data = folder / "data";
     copy(cloud, folder / "zub5-games-service", fs::copy_options::recursive);
-    {
-      Drive game({.dataDir = data});
-      if (round == 0) {
-        killer.Calibrate(game, commands);
-        continue;
-      }
-      killer.Kill(game, commands);
-    }
+    if (!killer.Round(round, data, commands)) continue;
     Drive next({.dataDir = data});
     ExpectStarts(next, "step 3");
     EXPECT_EQ(next.Do("pref coin")["value"].Dump(), "777") << "round " << round;
@@ -287,14 +284,7 @@ TEST(SuddenDeath, DownloadingKeepsWhatWasDownloadedAndFinishesTheRest) {
   SCOPED_TRACE(killer.Trace());
   for (int round = 0; round <= KillsOfEachKind(); ++round) {
     forgetSecondSong();
-    {
-      Drive game({.dataDir = data});
-      if (round == 0) {
-        killer.Calibrate(game, commands);
-        continue;
-      }
-      killer.Kill(game, commands);
-    }
+    if (!killer.Round(round, data, commands)) continue;
     Drive next({.dataDir = data});
     next.Do("song 1107");
     EXPECT_EQ(next.Do("status")["errors"].Dump(), "0") << next.Log();
