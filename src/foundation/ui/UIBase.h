@@ -30,7 +30,7 @@ class UIBase : public Component {
   std::vector<Handle<Object>> objs3D;
   UIType PanelType{};
   bool canBackKey = false;
-  // The back key leaves it alone for now.
+  // While it is set, the back key leaves the panel alone.
   bool isBusy = false;
 
  private:
