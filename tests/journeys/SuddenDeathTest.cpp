@@ -79,8 +79,7 @@ class Killer {
     return cut;
   }
 
-  // Round 0 times the work in a game of its own, and each later round kills one. Answers whether this one
-  // did.
+  // Round 0 times the work in a game of its own, and each later round kills one: then it answers true.
   bool Round(int round, const fs::path& data, const std::vector<std::string>& commands) {
     Drive game({.dataDir = data});
     if (round == 0) {
