@@ -179,6 +179,24 @@ TEST_F(Rewards, TheCoinsPanelsVideoPaysSeventyAndAnswersAgainAfterAQuickClose) {
   EXPECT_TRUE(Shows("UICanvas/CoinShopPanel"));
 }
 
+// What the main screen notes of a new day waits in memory for the next save, which quitting is not.
+TEST_F(Rewards, QuittingWithTheCoinsPanelOpenSavesNothing) {
+  Run(Day(1));
+  game->Do("pref rewardTimeStamp 0");
+  EnterFreePlay();
+  game->Do("until UICanvas/CheckInPanel 2");
+  game->Do("step 0.6");
+  game->Do("press CheckInPanel::clossbtn");
+  game->Do("gone UICanvas/CheckInPanel 2");
+  game->Do("press MainPanel::onCoinShopBtn");
+  game->Do("until UICanvas/CoinShopPanel 2");
+  EXPECT_EQ(game->Finish(), 0);
+
+  Run(Day(1));
+  EXPECT_EQ(game->Do("pref rewardTimeStamp")["value"].Int(), 0);
+  EXPECT_EQ(game->Do("pref OnlineDay")["value"].Int(), 0);
+}
+
 TEST_F(Rewards, AVideoThatCannotBeHadPaysNothingAndTheBoxStaysOpen) {
   Run(Day(1), {"--ad-interstitial", "fails-to-load", "--ad-rewarded", "fails-to-load", "--second-ad-rewarded",
                "fails-to-load"});

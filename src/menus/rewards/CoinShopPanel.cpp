@@ -32,7 +32,10 @@ void CoinShopPanel::Describe(Schema<CoinShopPanel>& schema) {
 // A cooldown that was under way when the panel closed ended with it, so every show starts afresh.
 void CoinShopPanel::OnEnable() { videoBtn->SetInteractable(true); }
 
-void CoinShopPanel::OnDisable() { DataManager::SaveGameDataToJson(); }
+// The end of the run is no closing of the panel, and the player state is never written as the game quits.
+void CoinShopPanel::OnDisable() {
+  if (!Owner().IsDoomed()) DataManager::SaveGameDataToJson();
+}
 
 void CoinShopPanel::onVideo() {
   videoBtn->SetInteractable(false);
