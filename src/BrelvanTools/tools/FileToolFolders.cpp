@@ -78,7 +78,8 @@ void FileTool::CopyDirectory(const std::string& sourcePath, const std::string& d
 void FileTool::SafeDeleteDirectory(const std::string& path) {
   std::error_code ignored;
   for (fs::directory_iterator entry(path, ignored), end; entry != end; entry.increment(ignored)) {
-    if (entry->is_directory(ignored)) {
+    // A link is removed itself: what it leads to lies outside the folder.
+    if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) {
       SafeDeleteDirectory(entry->path().string());
       fs::remove(entry->path(), ignored);
     } else {

@@ -94,6 +94,18 @@ TEST(FileTool, FoldersAreCopiedAndEmptied) {
   EXPECT_FALSE(FileTool::CompareFiles((dir / "folder/a").string(), (dir / "folder/sub/b").string()));
 }
 
+TEST(FileTool, EmptyingAFolderLeavesWhatItsLinksLeadTo) {
+  test::TempDir dir;
+  dir.Write("kept/precious", "1");
+  for (const auto empty : {&FileTool::DeleteDirectory, &FileTool::SafeDeleteDirectory}) {
+    dir.Write("cache/old", "2");
+    std::filesystem::create_directory_symlink(dir / "kept", dir / "cache/link");
+    empty((dir / "cache").string());
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "cache"));
+    EXPECT_EQ(engine::ReadFile(dir / "kept/precious"), "1");
+  }
+}
+
 TEST(FileTool, AMissingFileReadsAsNothing) {
   const test::LogCapture log;
   EXPECT_EQ(FileTool::GetBytesFromFile("/no/such/file"), "");
