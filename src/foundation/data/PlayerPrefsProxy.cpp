@@ -87,8 +87,10 @@ void PlayerPrefsProxy::LoadBackup(std::string_view json) {
   const Preferences::Transaction whole(Store());
   // What is only in memory takes part in the merge too.
   DataManager::SaveGameDataToJson();
+  // The store holds this side's values until the merge is applied, however the cache changes meanwhile.
+  const CloudSides sides{copy, [](std::string_view key) { return Store().Find(key); }};
   for (const auto& [key, value] : pairs) {
-    if (const auto merged = MergeCloudValue(key, value, Store().Find(key))) Remember(key, *merged);
+    if (const auto merged = MergeCloudValue(key, value, sides)) Remember(key, *merged);
   }
   ApplyBackupToPlayerPrefs();
   // The copy's lists of keys have replaced ours; this writes the union of both.
