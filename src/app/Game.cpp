@@ -10,6 +10,7 @@
 #include "engine/io/http/Http.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "online/save/GPGSSaveManager.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -44,7 +45,10 @@ Game::Game(const platform::Settings& settings, Clock& clock, Host& host, std::ui
   world_.Provide<platform::StatisticsLibrary>(std::make_shared<platform::DesktopStatistics>(analytics));
   ProvideAds(Service<platform::Settings>());
   world_.Provide(std::make_shared<Resources>(settings.resources));
-  world_.Provide(std::make_shared<Preferences>(settings.dataDir));
+  // A store brought back from its copy may lack progress that reached the cloud copy after that copy was
+  // left, so it reads the cloud copy again before it uploads.
+  world_.Provide(
+      std::make_shared<Preferences>(settings.dataDir, std::vector<std::string>{GPGSSaveManager::ReadMark}));
   world_.Provide(std::make_shared<Http>());
   world_.Provide(std::make_shared<Scenes>(
       std::vector<std::string>{"Scenes/Entry", "Scenes/Start", "Scenes/Main", "Scenes/Game"}));

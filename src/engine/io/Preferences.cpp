@@ -22,12 +22,14 @@ bool Same(const Preferences::Value& a, const Preferences::Value& b) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path folder)
+Preferences::Preferences(std::filesystem::path folder, const std::vector<std::string>& marksOfTheStore)
     : file_(std::make_unique<PreferenceFile>(std::move(folder))) {
   auto contents = file_->Load();
   for (auto& [key, value] : contents.rows) values_.emplace(std::move(key), std::move(value));
   if (contents.fromCopy) {
     MarkAllChanged();
+    // In the commit that brings the copy in, so that no later start takes the copy's marks for the store's.
+    for (const std::string& mark : marksOfTheStore) DeleteKey(mark);
     Save();
   }
 }

@@ -22,9 +22,11 @@ class Preferences {
   using Value = std::variant<int, float, std::string>;
   class Transaction;
 
-  // A damaged store is set aside, and the copy left by the last good start takes its place. Throws
-  // Error for one that may be sound but cannot be read, since saving over it would lose progress.
-  explicit Preferences(std::filesystem::path folder);
+  // A damaged store is set aside, and the copy left by the last good start takes its place, without the
+  // keys of `marksOfTheStore`: marks of what happened to the store since that copy was left, which the copy
+  // cannot vouch for. Throws Error for one that may be sound but cannot be read, since saving over it would
+  // lose progress.
+  explicit Preferences(std::filesystem::path folder, const std::vector<std::string>& marksOfTheStore = {});
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
   // Saves what is still unsaved.

@@ -186,7 +186,7 @@ void GPGSSaveManager::RestoreFrom(SavedGameStatus status, const std::string& byt
       Log::Error("从文件加载PlayerPrefs失败: {}", failure.what());
     }
   }
-  Store().SetString("Frist_CloudLoad", "");
+  Store().SetString(ReadMark, "");
   Store().Save();
 }
 
@@ -203,4 +203,4 @@ void GPGSSaveManager::ShowGPFriends() {
   });
 }
 
-bool GPGSSaveManager::IsRestorePhaseOver() { return Store().HasKey("Frist_CloudLoad"); }
+bool GPGSSaveManager::IsRestorePhaseOver() { return Store().HasKey(ReadMark); }

@@ -15,6 +15,8 @@ class GPGSSaveManager : public Component {
 
   static constexpr double Interval = 300;
   static constexpr const char* SavePrefsFileName = "ZUB5_save_Prefsfile";
+  // Present once this installation has read the cloud copy back.
+  static constexpr const char* ReadMark = "Frist_CloudLoad";
 
   // Mixed into the display id; it is a setting that never changes.
   static std::string SALT();

@@ -129,6 +129,24 @@ TEST(Preferences, ADamagedStoreIsSetAsideForTheGoodCopy) {
   }
 }
 
+TEST(Preferences, TheCopyComesBackWithoutTheMarksOfTheStoreItReplaces) {
+  test::TempDir dir;
+  const std::vector<std::string> marks{"read", "seen"};
+  Preferences(dir.Path(), marks).SetInt("read", 1);
+  {
+    Preferences second(dir.Path(), marks);  // Leaves the copy.
+    second.SetInt("seen", 1);
+    second.SetInt("coin", 3);
+  }
+  EXPECT_EQ(Preferences(dir.Path(), marks).GetInt("read"), 1) << "a sound store keeps its marks";
+  fs::resize_file(dir / "preferences.db", 0);
+  {
+    const Preferences restored(dir.Path(), marks);
+    EXPECT_THAT(restored.Keys(), ElementsAre("coin"));
+  }
+  EXPECT_THAT(Preferences(dir.Path()).Keys(), ElementsAre("coin")) << "dropped in the same commit";
+}
+
 TEST(Preferences, StartsAfreshWhenTheCopyIsDamagedToo) {
   test::TempDir dir;
   dir.Write("preferences.db", "not a database");
