@@ -31,6 +31,7 @@ class Drive {
 
   std::string Log() const { return process_.Log(); }
   const std::filesystem::path& DataDir() const { return dataDir_; }
+  int ProcessId() const { return process_.Id(); }
 
   // Ends the input, and answers the exit code.
   int Finish();

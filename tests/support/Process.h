@@ -22,6 +22,7 @@ class Process {
   std::string Log() const;
 
   void Signal(int signal);
+  int Id() const { return id_; }
   // Ends its input and waits for its exit code, or 128 plus the signal that ended it.
   int Finish();
 

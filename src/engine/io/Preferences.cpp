@@ -98,12 +98,18 @@ bool Preferences::Save() {
   try {
     file_->Commit(changes);
   } catch (const Error& error) {
-    log::Error("The preferences were not saved; the next save tries again. {}", error.what());
+    // A full disk fails every save the same way, so one line tells it.
+    if (lastFailure_ != error.what()) {
+      log::Error("The preferences were not saved; the next save tries again. {}", error.what());
+    }
+    lastFailure_ = error.what();
     // The file may have been lost or damaged, so the next save relies on nothing in it.
     MarkAllChanged();
     return false;
   }
   changed_.clear();
+  if (!lastFailure_.empty()) log::Info("The preferences are saved again");
+  lastFailure_.clear();
   return true;
 }
 

@@ -51,8 +51,11 @@ class Preferences {
   void DeleteAll();
 
   // Commits the changed keys, all or none, and tells whether everything is now on disk. A failure
-  // is logged and tried again by the next save. Inside a Transaction, the commit is left to it.
+  // is logged, once until it changes, and tried again by the next save. Inside a Transaction, the
+  // commit is left to it.
   bool Save();
+  // Whether the last commit failed, so that changes wait for a save that succeeds.
+  bool SaveFailed() const { return !lastFailure_.empty(); }
 
  private:
   struct KeyHash {
@@ -74,6 +77,7 @@ class Preferences {
   std::set<std::string> changed_;
   std::vector<Undo> undo_;
   int openTransactions_ = 0;
+  std::string lastFailure_;
 };
 
 // Gathers the changes and saves in its scope into one commit, made when the outermost transaction

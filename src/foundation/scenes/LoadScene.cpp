@@ -73,7 +73,10 @@ void LoadScene::Start() {
   StartRoutine(FetchBannerPosition());
 }
 
-void LoadScene::Update() { CallOnline(&OnlineServices::DeliverDownloads); }
+void LoadScene::Update() {
+  CallOnline(&OnlineServices::DeliverDownloads);
+  pendingSave_.Update();
+}
 
 void LoadScene::LoadGameScene(SongRef data, Action action) {
   ShowAs<LoadingScreen>(UIType::LOAD).LeadToSong(std::move(data), std::move(action));

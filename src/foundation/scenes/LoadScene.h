@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/records/SongData.h"
+#include "foundation/scenes/PendingSave.h"
 #include "services/Engine.h"
 
 namespace engine {
@@ -38,4 +39,6 @@ class LoadScene : public Component {
   void ReturnFromSong(Return from);
   Routine Welcome(Ref<SceneLoad> load, Return from);
   Routine ShowBannerAfter(Ref<SceneLoad> load);
+
+  PendingSave pendingSave_;
 };

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "engine/core/Error.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -94,18 +95,26 @@ TEST(Preferences, AFailedSaveIsTriedAgain) {
   getrlimit(RLIMIT_FSIZE, &usual);
   const rlimit full{0, usual.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
+  test::LogCapture log;
   setrlimit(RLIMIT_FSIZE, &full);
   SaveState(preferences, 1);
   const bool savedUnchanged = preferences.Save();
   SaveState(preferences, 2);
   const bool savedChanged = preferences.Save();
+  const bool savedAgain = preferences.Save();
   setrlimit(RLIMIT_FSIZE, &usual);
 
   EXPECT_TRUE(savedUnchanged);
-  EXPECT_FALSE(savedChanged);
+  EXPECT_FALSE(savedChanged || savedAgain);
+  EXPECT_TRUE(preferences.SaveFailed());
   EXPECT_EQ(StoredState(dir.Path()), 1);
   EXPECT_TRUE(preferences.Save());
+  EXPECT_FALSE(preferences.SaveFailed());
   EXPECT_EQ(StoredState(dir.Path()), 2);
+  // The same failure, again and again, is one line.
+  const std::string lines = log.Text();
+  EXPECT_EQ(std::ranges::count(lines, '\n'), 2) << lines;
+  EXPECT_THAT(lines, testing::HasSubstr("saved again"));
 }
 
 TEST(Preferences, ADamagedStoreIsSetAsideForTheGoodCopy) {
