@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "BrelvanTools/promo/PromoFiles.h"
 #include "BrelvanTools/tools/PackageId.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,11 @@ void ReadPromoList(std::string_view xml, std::string_view ownId, std::vector<App
     if (!IsPackageId(app.packageName)) {
       engine::log::Warning("Skipping gift {} of the promotion list: \"{}\" is no package id", number,
                            app.packageName);
+      continue;
+    }
+    if (!PromoFiles::Fit(app.packageName)) {
+      engine::log::Warning("Skipping gift {} of the promotion list: \"{}\" is too long to name its files",
+                           number, app.packageName);
       continue;
     }
     apps.push_back(std::move(app));

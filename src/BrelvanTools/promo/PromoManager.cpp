@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "BrelvanTools/promo/PromoFiles.h"
 #include "BrelvanTools/promo/PromoList.h"
 #include "BrelvanTools/tools/FileTool.h"
 #include "engine/core/Error.h"
@@ -62,9 +63,9 @@ void PromoManager::Start() {
 void PromoManager::ParsePathXml() {
   ParseXml(xmlPath);
   for (AppData& app : *appList) {
-    app.iconPath = savePath + app.packageName + "_icon_.bytes";
-    app.gifPath = savePath + app.packageName + "_gif_.bytes";
-    app.bannerPath = savePath + app.packageName + "_banner_.bytes";
+    app.iconPath = savePath + app.packageName + PromoFiles::kIcon;
+    app.gifPath = savePath + app.packageName + PromoFiles::kGif;
+    app.bannerPath = savePath + app.packageName + PromoFiles::kBanner;
   }
   engine::log::Info("ParsePathXml解析完毕");
 }
@@ -122,15 +123,16 @@ void PromoManager::DownloadAppData(int index, AppDataReport report) {
 }
 
 void PromoManager::DownloadAppIcon(const AppData& app, AppDataReport report) {
-  DownloadPicture(app, {"_icon_.bytes", &AppData::iconPath_down, true, false, false}, std::move(report));
+  DownloadPicture(app, {PromoFiles::kIcon, &AppData::iconPath_down, true, false, false}, std::move(report));
 }
 
 void PromoManager::DownloadAppGIF(const AppData& app, AppDataReport report) {
-  DownloadPicture(app, {"_gif_.bytes", &AppData::gifPath_down, false, true, false}, std::move(report));
+  DownloadPicture(app, {PromoFiles::kGif, &AppData::gifPath_down, false, true, false}, std::move(report));
 }
 
 void PromoManager::DownloadAppBanner(const AppData& app, AppDataReport report) {
-  DownloadPicture(app, {"_banner_.bytes", &AppData::bannerPath_down, false, false, true}, std::move(report));
+  DownloadPicture(app, {PromoFiles::kBanner, &AppData::bannerPath_down, false, false, true},
+                  std::move(report));
 }
 
 void PromoManager::DownloadPicture(const AppData& app, const Picture& picture, AppDataReport report) {

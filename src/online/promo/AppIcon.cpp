@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "BrelvanTools/promo/PromoFiles.h"
 #include "BrelvanTools/tools/FileTool.h"
 #include "BrelvanTools/tools/PlatformTool.h"
 #include "engine/io/Files.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using BrelvanTools::PromoFiles;
 using BrelvanTools::PromoManager;
 
 // Shorter ids are placeholders that name no app.
@@ -143,7 +145,7 @@ void AppIcon::RefreshGif() {
   KinefoImage& gif = *gifImage;
   // Stopping is only for a playing animation; the tile asks often, and need not be told so.
   if (gif.nowState == KinefoImage::State::Playing || gif.nowState == KinefoImage::State::Pause) gif.Stop();
-  const std::filesystem::path file = DataManager::promoPath / (curApp->packageName + "_gif_.bytes");
+  const std::filesystem::path file = DataManager::promoPath / (curApp->packageName + PromoFiles::kGif);
   if (!exists(file)) {
     gif.Clear();
     return;

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "BrelvanTools/promo/PromoFiles.h"
 #include "engine/core/Error.h"
 #include "engine/io/Files.h"
 
@@ -12,9 +13,8 @@ namespace frame_cache {
 namespace {
 
 namespace fs = std::filesystem;
+using BrelvanTools::PromoFiles;
 using engine::Error;
-
-constexpr const char* kPartSuffix = ".part";
 
 std::string DelayFileOf(const std::string& name) { return name + ".xml"; }
 
@@ -53,12 +53,13 @@ std::string DelayFile(const engine::Gif& gif) {
 
 }  // namespace
 
-fs::path FolderOf(const fs::path& parent, const std::string& name) { return parent / (name + "_textures"); }
+fs::path FolderOf(const fs::path& parent, const std::string& name) {
+  return parent / (name + PromoFiles::kFrames);
+}
 
 void Write(const fs::path& parent, const std::string& name, const engine::Gif& gif) {
   const fs::path folder = FolderOf(parent, name);
-  fs::path part = folder;
-  part += kPartSuffix;
+  const fs::path part = parent / (name + PromoFiles::kFramesDraft);
   fs::remove_all(part);  // What an interrupted write left.
   for (std::size_t index = 0; index < gif.frames.size(); ++index) {
     engine::ReplaceFile(part / FrameFileOf(index), engine::EncodePng(gif.frames[index].picture));

@@ -8,7 +8,7 @@
 #include "engine/core/Error.h"
 
 PartialFile::PartialFile(std::filesystem::path path)
-    : path_(std::move(path)), temp_(path_.string() + ".temp") {
+    : path_(std::move(path)), temp_(path_.string() + kTempSuffix) {
   if (temp_.has_parent_path()) std::filesystem::create_directories(temp_.parent_path());
   file_.reset(std::fopen(temp_.c_str(), "abe"));
   if (!file_) Fail();

@@ -9,6 +9,8 @@
 // A file that grows under the name "<path>.temp", and takes its own only when whole. Failures throw.
 class PartialFile {
  public:
+  static constexpr char kTempSuffix[] = ".temp";
+
   // Goes on from what an earlier attempt left.
   explicit PartialFile(std::filesystem::path path);
 

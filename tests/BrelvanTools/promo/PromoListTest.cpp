@@ -17,6 +17,12 @@ std::string Gift(std::string_view package, bool withBanner = true) {
       package, withBanner ? fmt::format("<icon_bannerPath>p/{}_b.png</icon_bannerPath>", package) : "");
 }
 
+// A file name holds 255 bytes, and the longest that the promotion folder names after an id is the banner's
+// while it downloads.
+constexpr std::size_t kLongestId = 255 - std::string_view("_banner_.bytes.temp").size();
+
+std::string IdOfLength(std::size_t length) { return "com.a." + std::string(length - 6, 'x'); }
+
 struct ListCase {
   const char* what;
   std::string xml;
@@ -37,6 +43,11 @@ TEST(PromoList, KeepsWellFormedGiftsOfOtherAppsUpToTheFirstFault) {
        "<g>" + Gift("../../evil") + Gift("com.a/b") + Gift("com..a") + Gift(".com.a") + Gift("com.a.") +
            Gift("com.a&x=1") + Gift("com.a b") + Gift("") + Gift("com.a.ok") + "</g>",
        {"com.a.ok"},
+       false},
+      {"ids too long to name their files",
+       "<g>" + Gift(IdOfLength(kLongestId)) + Gift(IdOfLength(kLongestId + 1)) + Gift(IdOfLength(242)) +
+           "</g>",
+       {IdOfLength(kLongestId)},
        false},
       {"a third gift without its banner",
        "<g>" + Gift("com.a.one") + Gift("com.a.two") + Gift("com.a.three", false) + Gift("com.a.four") +
@@ -77,8 +88,9 @@ TEST(PromoList, FillsEveryFieldOfAGift) {
 TEST(PromoList, ASkippedIdIsLogged) {
   const test::LogCapture log;
   std::vector<AppData> apps;
-  ReadPromoList("<g>" + Gift("../evil") + "</g>", kOwnId, apps);
+  ReadPromoList("<g>" + Gift("../evil") + Gift(IdOfLength(kLongestId + 1)) + "</g>", kOwnId, apps);
   EXPECT_THAT(log.Text(), testing::HasSubstr("../evil"));
+  EXPECT_THAT(log.Text(), testing::HasSubstr(IdOfLength(kLongestId + 1)));
 }
 
 }  // namespace

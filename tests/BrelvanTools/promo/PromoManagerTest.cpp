@@ -14,23 +14,31 @@ namespace {
 using BrelvanTools::PromoManager;
 namespace fs = std::filesystem;
 
-std::string List(int count) {
+// The n-th app's pictures lie under "P/n/".
+std::string List(const std::vector<std::string>& packages) {
   std::string xml = "<gifts>";
-  for (int index = 0; index < count; ++index) {
+  for (std::size_t index = 0; index < packages.size(); ++index) {
     xml += fmt::format(
-        "<gift><title>App {0}</title><info>About {0}</info><packagename>com.test.app{0}</packagename>"
+        "<gift><title>App {0}</title><info>About {0}</info><packagename>{1}</packagename>"
         "<icon_imagePath>P/{0}/icon.png</icon_imagePath><icon_gifPath>P/{0}/anim.gif</icon_gifPath>"
         "<icon_bannerPath>P/{0}/banner.png</icon_bannerPath></gift>",
-        index);
+        index, packages[index]);
   }
   return xml + "</gifts>";
+}
+
+std::string List(int count) {
+  std::vector<std::string> packages;
+  for (int index = 0; index < count; ++index) packages.push_back(fmt::format("com.test.app{}", index));
+  return List(packages);
 }
 
 struct Promotion : testing::Test, test::OnlineWorld {
   Promotion() { world.Provide(std::make_shared<engine::Preferences>(resources / "data")); }
 
-  PromoManager& Start(int apps) {
-    server.Serve("/V2/GameAndroid.xml", {.body = List(apps)});
+  PromoManager& Start(int apps) { return Start(List(apps)); }
+  PromoManager& Start(const std::string& list) {
+    server.Serve("/V2/GameAndroid.xml", {.body = list});
     PromoManager& manager = engine::Object::Create("SDK").Add<PromoManager>();
     for (int frame = 0; frame < 200; ++frame) Settle();
     return manager;
@@ -86,6 +94,23 @@ TEST_F(Promotion, PicturesAreFetchedOnceAndReportedEveryTime) {
   manager.DownloadAppIcon((*manager.appList)[0], report);
   EXPECT_EQ(reports, std::vector<std::string>{"icon"});  // Before the call returns.
   EXPECT_EQ(server.Requests().size(), asked);
+}
+
+TEST_F(Promotion, TheLongestIdThatIsListedHasEveryPictureCached) {
+  // A file name holds 255 bytes, and the longest that is named after an id is the banner's while it
+  // downloads.
+  const std::string longest =
+      "com.test." + std::string(255 - std::string_view("_banner_.bytes.temp").size() - 9, 'x');
+  PromoManager& manager = Start(List({longest, longest + "x"}));
+  ASSERT_EQ(manager.appList->size(), 1u);
+  for (const char* picture : {"icon.png", "anim.gif", "banner.png"})
+    server.Serve(fmt::format("/P/0/{}", picture), {.body = picture});
+  int reports = 0;
+  manager.DownloadAppData(0, [&](bool, bool, bool) { ++reports; });
+  for (int frame = 0; frame < 100; ++frame) Settle();
+  EXPECT_EQ(reports, 3);
+  for (const char* suffix : {"_icon_.bytes", "_gif_.bytes", "_banner_.bytes"})
+    EXPECT_TRUE(exists(Folder() / (longest + suffix))) << suffix;
 }
 
 TEST_F(Promotion, AnAppStaysOpenedOnceTapped) {
