@@ -121,13 +121,17 @@ TEST_F(ContentServerTest, EndsWithClientsThatAreIdleOrStalled) {
 }
 
 // Others are served meanwhile, and a client that never finishes its request is cut off in time.
-TEST_F(ContentServerTest, AnswersWhileOthersAreSlowToAsk) {
+TEST_F(ContentServerTest, AnswersWhileOthersAreSlowToAskOrToRead) {
+  std::filesystem::resize_file(folder.Write("root/huge", ""), 256 << 20);
   const std::string halves[] = {"", "GET /songs/dig", "GET /songs/digits HTTP/1.1\r\nHost: harbour\r\n"};
-  std::vector<std::unique_ptr<Connection>> asking;
+  std::vector<std::unique_ptr<Connection>> asking, reading;
   for (int count = 0; count < 48; ++count) {
     const std::string& half = halves[count % std::size(halves)];
     const int id = asking.emplace_back(std::make_unique<Connection>(server->Address()))->id;
     EXPECT_EQ(write(id, half.data(), half.size()), std::ssize(half));
+  }
+  for (int count = 0; count < 16; ++count) {
+    reading.emplace_back(std::make_unique<Connection>(server->Address()))->Send("GET /huge");
   }
   Connection connection(server->Address());
   connection.Patience(3);

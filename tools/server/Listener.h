@@ -6,16 +6,18 @@
 #include <set>
 
 #include "server/WaitingRoom.h"
+#include "server/Workers.h"
 
 namespace server {
 
 // The library's server, but with a hold on its connections: its own stop waits seconds for an idle or stalled
-// client. Its workers take only requests that have come in whole, so that clients that are slow to ask do not
-// keep the others waiting. Each connection carries one request.
+// client. Its workers take only requests that have come in whole, and there are more of them as more are
+// busy, so that clients that are slow to ask or to read do not keep the others waiting. Each connection
+// carries one request.
 class Listener : public httplib::Server {
  public:
   Listener() {
-    new_task_queue = [this] { return workers_ = new httplib::ThreadPool(kWorkers); };
+    new_task_queue = [this] { return workers_ = new Workers(kMostWorkers); };
   }
 
   void StopNow() {
@@ -28,7 +30,8 @@ class Listener : public httplib::Server {
   }
 
  private:
-  static constexpr std::size_t kWorkers = 8;
+  // Each holds a client being answered; past these, requests wait for one.
+  static constexpr std::size_t kMostWorkers = 64;
   static constexpr time_t kReadSeconds = 5;
   static constexpr time_t kWriteSeconds = 30;
 
