@@ -37,6 +37,21 @@ TEST_F(DriverTest, WaitingEndsInTheFrameThatBringsTheChange) {
   EXPECT_EQ(Time::Frame(), 60u);
 }
 
+// A longer wait would keep the driver from answering for good.
+TEST_F(DriverTest, WaitsLastFromNoTimeToADay) {
+  for (const std::string value : {"-1", "-inf", "nan", "inf", "86401", "1e308", "soon"}) {
+    const std::string refused =
+        R"({"ok":false,"error":"SECONDS must be a number from 0 to 86400, not \")" + value + R"(\""})" + "\n";
+    for (const std::string command : {"step ", "until Boat ", "gone Boat ", "until Wreck ", "monkey "}) {
+      EXPECT_EQ(Say(command + value), refused) << command << value;
+    }
+  }
+  EXPECT_EQ(Time::Frame(), 0u);
+  for (const std::string command : {"step 0", "until Boat 86400", "gone Wreck 86400", "step 0.1"}) {
+    EXPECT_EQ(Say(command), "{\"ok\":true}\n") << command;
+  }
+}
+
 TEST_F(DriverTest, CommandsFailOnceTheGameHasQuit) {
   driver.BeforeEachFrame("quit", [] { World::Current().Quit(3); });
   EXPECT_EQ(Say("step 1\nstatus"),

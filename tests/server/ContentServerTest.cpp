@@ -36,6 +36,18 @@ struct Connection {
     for (ssize_t count; (count = read(id, block, sizeof block)) > 0;) reply.append(block, count);
     return reply;
   }
+  // From now on a read that waits longer fails instead.
+  void Patience(int seconds) {
+    const timeval limit{.tv_sec = seconds, .tv_usec = 0};
+    EXPECT_EQ(setsockopt(id, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit), 0);
+  }
+  // True when the server ends the connection without a reply, false when the wait runs out. Bytes that it
+  // never read make its end a reset.
+  bool EndsUnanswered() {
+    char byte;
+    const ssize_t count = read(id, &byte, 1);
+    return count == 0 || (count < 0 && errno == ECONNRESET);
+  }
 
   const int id = socket(AF_INET, SOCK_STREAM, 0);
 };
@@ -106,6 +118,29 @@ TEST_F(ContentServerTest, EndsWithClientsThatAreIdleOrStalled) {
   server.reset();
   EXPECT_EQ(idle.ReadAll(), "");
   EXPECT_LT(stalled.ReadAll().size(), kSize);
+}
+
+// Others are served meanwhile, and a client that never finishes its request is cut off in time.
+TEST_F(ContentServerTest, AnswersWhileOthersAreSlowToAskOrToRead) {
+  std::filesystem::resize_file(folder.Write("root/huge", ""), 256 << 20);
+  const std::string halves[] = {"", "GET /songs/dig", "GET /songs/digits HTTP/1.1\r\nHost: harbour\r\n"};
+  std::vector<std::unique_ptr<Connection>> asking, reading;
+  for (int count = 0; count < 48; ++count) {
+    const std::string& half = halves[count % std::size(halves)];
+    const int id = asking.emplace_back(std::make_unique<Connection>(server->Address()))->id;
+    EXPECT_EQ(write(id, half.data(), half.size()), std::ssize(half));
+  }
+  for (int count = 0; count < 16; ++count) {
+    reading.emplace_back(std::make_unique<Connection>(server->Address()))->Send("GET /huge");
+  }
+  Connection connection(server->Address());
+  connection.Patience(3);
+  connection.Send("GET /songs/digits");
+  EXPECT_THAT(connection.ReadAll(), EndsWith("\r\n\r\n0123456789"));
+  for (const auto& slow : asking) {
+    slow->Patience(10);
+    EXPECT_TRUE(slow->EndsUnanswered());
+  }
 }
 
 TEST_F(ContentServerTest, TheProgramServesUntilToldToEndAndRefusesABusyPort) {

@@ -1,5 +1,7 @@
 #include "drive/Arguments.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "drive/Words.h"
@@ -41,9 +43,11 @@ double Arguments::Number() {
 }
 
 double Arguments::Seconds() {
-  const double seconds = Number();
-  if (seconds < 0) Fail("0 or more");
-  return seconds;
+  const auto seconds = engine::TryParseDouble(Text());
+  if (!seconds || !(*seconds >= 0 && *seconds <= kMostSeconds)) {
+    Fail(fmt::format("a number from 0 to {}", kMostSeconds));
+  }
+  return *seconds;
 }
 
 void Arguments::Fail(std::string_view expected) const {

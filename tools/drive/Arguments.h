@@ -17,7 +17,8 @@ class Arguments {
   const std::string& Text() { return words_.at(next_++); }
   int Int();
   double Number();
-  // Not negative.
+  // From 0 to a day of game time: a longer wait would run for hours, or for good, before it answers.
+  static constexpr double kMostSeconds = 86'400;
   double Seconds();
 
  private:

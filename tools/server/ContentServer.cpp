@@ -18,7 +18,6 @@ using engine::Json;
 using httplib::Request;
 using httplib::Response;
 
-constexpr std::size_t kThreads = 8;
 constexpr std::size_t kBlockBytes = 256 << 10;
 constexpr std::time_t kMachineDate = std::numeric_limits<std::time_t>::min();
 
@@ -76,7 +75,6 @@ void SendConfiguration(Json::Object data, Response& response) {
 class ContentServer::Impl {
  public:
   explicit Impl(Options options) : options_(std::move(options)) {
-    listener_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     // The library's default would let a second server share the port without a word.
     listener_.set_socket_options([](socket_t socket) {
       const int yes = 1;
