@@ -30,6 +30,28 @@ TEST_F(Downloader, ReportsOnlyTheThirdTenthAndHundredthFailureAndGoesOn) {
   EXPECT_THAT(job.errors, ElementsAre(EndsWith("423"), EndsWith("430"), EndsWith("520")));
 }
 
+TEST_F(Downloader, TriesAFailingServerLessAndLessOftenUntilBytesArrive) {
+  auto served = std::make_shared<std::atomic<int>>(0);
+  server.Route("/file", [bytes = original, served](auto&) {
+    return ++*served == 6 ? ServedReply{.body = bytes, .cutAfter = 1000} : ServedReply{.status = 500};
+  });
+  // With the size known, each try is one request.
+  const auto unit = Unit();
+  unit->size = 200'000;
+  Start(unit);
+  // The waits double from 1 s up to 60 s: tries at 0, 1, 3, 7, 15 and 31 s. The sixth brings bytes, so the
+  // waits begin again from 1 s: tries at 32, 34, 38, 46, 62, 94, 154, 214, 274 and 334 s.
+  const struct {
+    double at;
+    std::size_t requests;
+  } checks[] = {{0.5, 1}, {2, 2},  {10, 4},  {20, 5},   {31.5, 6},
+                {33, 7},  {36, 8}, {50, 10}, {100, 12}, {300, 15}};
+  for (const auto& check : checks) {
+    UpdateUntilTime(check.at);
+    EXPECT_EQ(server.Requests().size(), check.requests) << "after " << check.at << " s";
+  }
+}
+
 TEST_F(Downloader, ASecondJobForAPathWaitsForTheFirstAndTakesOverItsBytes) {
   server.Serve("/file", {.body = original, .stallAfter = 50'000});
   const Watched& first = Start(Unit());

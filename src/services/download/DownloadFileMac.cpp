@@ -1,7 +1,9 @@
 #include "services/download/DownloadFileMac.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/io/Digest.h"
@@ -44,6 +46,7 @@ std::int64_t NumberAfter(std::string_view text, std::string_view mark) {
 
 void DownloadFileMac::Run(std::stop_token stop) {
   stop_ = std::move(stop);
+  received_ = false;
   ++_tryCount;
   if (!ResetSize() || !Download()) return;
   if (CheckMd5() || (Download() && CheckMd5())) _state = DownloadMacState::Complete;
@@ -106,6 +109,7 @@ bool DownloadFileMac::Fetch(PartialFile& file) {
     const int length = CheckedSize(file.Length() + std::ssize(bytes));
     if (_allSize >= 0 && length > _allSize) throw Error("The file is longer than the server said");
     file.Append(bytes);
+    received_ = true;
     _curSize = length;
     return true;
   };
@@ -145,6 +149,12 @@ bool DownloadFileMac::CheckMd5() {
 
 std::string DownloadFileMac::GetMD5HashFromFile(const std::filesystem::path& path) {
   return ToHex(Md5OfFile(path));
+}
+
+void DownloadFileMac::PostponeFrom(double now) {
+  failuresInARow_ = received_ ? 1 : failuresInARow_ + 1;
+  const double wait = std::ldexp(FirstRetryWait, std::min(failuresInARow_ - 1, 30));
+  retryAt_ = now + std::min(wait, LongestRetryWait);
 }
 
 bool DownloadFileMac::Fail(std::string error) {

@@ -21,6 +21,11 @@ class DownloadFileMac {
   // For connecting, and for the longest silence afterwards.
   static constexpr std::chrono::milliseconds TimeOutWait{5000};
 
+  // A failed job waits this long before its next attempt, twice as long after each further failure, but never
+  // longer than the longest wait, so that a failing server is not asked again every frame.
+  static constexpr double FirstRetryWait = 1;
+  static constexpr double LongestRetryWait = 60;
+
   explicit DownloadFileMac(std::shared_ptr<DownloadUnit> unit) : _downUnit(std::move(unit)) {}
 
   // One attempt, which resumes from the bytes on disk. `_state` tells how it ended.
@@ -28,6 +33,11 @@ class DownloadFileMac {
   // Whether the owner should hear that this attempt failed.
   bool IsNeedErrorCall() const { return _tryCount == 3 || _tryCount == 10 || _tryCount == 100; }
   std::string_view StateName() const;
+
+  // After a failed attempt: the time of the frame clock from which the job may be attempted again. The wait
+  // starts again from the first once an attempt has received bytes. Called with the downloader's lock held.
+  void PostponeFrom(double now);
+  bool IsDue(double now) const { return retryAt_ <= now; }
 
   const std::shared_ptr<DownloadUnit> _downUnit;
   std::atomic<int> _curSize = 0;
@@ -48,4 +58,9 @@ class DownloadFileMac {
   bool Fail(std::string error);
 
   std::stop_token stop_;
+  // Whether the current attempt has received any of the file.
+  bool received_ = false;
+  // These two belong to the downloader's lock.
+  int failuresInARow_ = 0;
+  double retryAt_ = 0;
 };

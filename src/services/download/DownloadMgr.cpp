@@ -142,11 +142,13 @@ void DownloadMgr::UpdateError() {
 
 void DownloadMgr::UpdateThread() {
   const std::lock_guard lock(_lock);
+  now_ = Time::RealNow();
   for (const auto& worker : _runningList) {
     if (!worker->job) continue;
     if (worker->job->_downUnit->isDelete) {
       worker->thread.request_stop();
     } else if (worker->ended) {
+      worker->job->PostponeFrom(now_);
       _readyList.push_back(worker->job);
     }
   }
@@ -195,6 +197,6 @@ bool DownloadMgr::IsBeingWritten(const std::filesystem::path& path) const {
 
 std::deque<DownloadMgr::Job>::iterator DownloadMgr::NextJob() {
   return std::ranges::find_if(_readyList, [this](const Job& job) {
-    return !job->_downUnit->isDelete && !IsBeingWritten(job->_downUnit->savePath);
+    return !job->_downUnit->isDelete && job->IsDue(now_) && !IsBeingWritten(job->_downUnit->savePath);
   });
 }

@@ -1,0 +1,72 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <atomic>
+#include <regex>
+
+#include "engine/io/Files.h"
+#include "support/Drive.h"
+#include "support/LoopbackServer.h"
+#include "support/Paths.h"
+
+namespace {
+
+using test::Drive;
+using test::ServedReply;
+
+const std::string kStage = "/ZUB/ZUB5/scene5_stilts";
+const std::string kMusic = "/ZUB/ZUB5/scene5_oolong_music";
+
+std::string Built(const std::string& path) { return engine::ReadFile(test::ProgramPath("server") + path); }
+
+// A game on the loading screen of a song whose music the server gives only the size of, and then fails to
+// send. `elapsed` is the game time since the song was started.
+struct FailingServer : testing::Test {
+  FailingServer() {
+    server.Serve(kStage, {Built(kStage)});
+    server.Route(kMusic, [asked = std::make_shared<std::atomic<int>>(0)](const auto&) {
+      return ++*asked == 1 ? ServedReply{Built(kMusic)} : ServedReply{.status = 500};
+    });
+    const engine::Json answer = game.Try("song 1088");
+    EXPECT_FALSE(answer["ok"].Bool());
+    std::smatch waited;
+    const std::string error = answer["error"].String();
+    if (std::regex_search(error, waited, std::regex("after ([0-9.]+) s"))) elapsed = std::stod(waited[1]);
+  }
+
+  long MusicRequests() const {
+    return std::ranges::count(server.Requests(), kMusic, &test::ServedRequest::path);
+  }
+
+  void StepTo(double seconds) {
+    ASSERT_LT(elapsed, seconds);
+    game.Do(fmt::format("step {}", seconds - elapsed));
+    elapsed = seconds;
+  }
+
+  test::LoopbackServer server;
+  Drive game{{.flags = {"--server", server.Url(), "--fps", "30"}}};
+  double elapsed = 0;
+};
+
+TEST_F(FailingServer, IsAskedLessAndLessOftenAndTheSongStartsOnceItRecovers) {
+  ASSERT_GT(elapsed, 0) << game.Log();
+  // After the size, the tries begin 0, 1, 3, 7, 15, 31 and 63 s after the first, and then every 60 s: 123,
+  // 183, 243, 303 and 363 s.
+  const struct {
+    double at;
+    long requests;
+  } checks[] = {{150, 1 + 8}, {350, 1 + 11}};
+  for (const auto& check : checks) {
+    StepTo(check.at);
+    EXPECT_EQ(MusicRequests(), check.requests) << "after " << check.at << " s";
+  }
+
+  server.Serve(kMusic, {Built(kMusic)});
+  StepTo(375);
+  EXPECT_EQ(game.Do("status")["song"], "1088") << game.Log();
+  EXPECT_EQ(game.Do("status")["errors"].Int(), 0) << game.Log();
+}
+
+}  // namespace
