@@ -1,4 +1,6 @@
 #include "download/Downloading.h"
+#include "engine/core/Text.h"
+#include "support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -50,6 +52,30 @@ TEST_F(Downloader, TriesAFailingServerLessAndLessOftenUntilBytesArrive) {
     UpdateUntilTime(check.at);
     EXPECT_EQ(server.Requests().size(), check.requests) << "after " << check.at << " s";
   }
+}
+
+TEST_F(Downloader, LogsAFailureOnceAndAgainOnlyWhenItChanges) {
+  const LogCapture log;
+  const auto unit = Unit();
+  unit->size = 200'000;
+  // Tries at 0, 1, 3, 7 and 15 s; then at 31 and 63 s; then at 123 s.
+  const struct {
+    int status;
+    double until;
+  } phases[] = {{500, 20}, {404, 70}, {500, 130}};
+  server.Serve("/file", {.status = 500});
+  Start(unit);
+  for (const auto& phase : phases) {
+    server.Serve("/file", {.status = phase.status});
+    UpdateUntilTime(phase.until);
+  }
+  EXPECT_EQ(server.Requests().size(), 8u);
+  std::vector<std::string> failures;
+  for (const std::string& line : engine::Split(log.Text(), '\n')) {
+    if (line.starts_with("下载出错")) failures.push_back(line);
+  }
+  EXPECT_THAT(failures, ElementsAre("下载出错：HTTP status 500", "下载出错：HTTP status 404",
+                                    "下载出错：HTTP status 500"));
 }
 
 TEST_F(Downloader, ASecondJobForAPathWaitsForTheFirstAndTakesOverItsBytes) {

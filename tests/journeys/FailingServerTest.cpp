@@ -20,6 +20,12 @@ const std::string kMusic = "/ZUB/ZUB5/scene5_oolong_music";
 
 std::string Built(const std::string& path) { return engine::ReadFile(test::ProgramPath("server") + path); }
 
+long Count(const std::string& text, const std::string& part) {
+  long count = 0;
+  for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 // A game on the loading screen of a song whose music the server gives only the size of, and then fails to
 // send. `elapsed` is the game time since the song was started.
 struct FailingServer : testing::Test {
@@ -62,6 +68,8 @@ TEST_F(FailingServer, IsAskedLessAndLessOftenAndTheSongStartsOnceItRecovers) {
     StepTo(check.at);
     EXPECT_EQ(MusicRequests(), check.requests) << "after " << check.at << " s";
   }
+  // Every try failed the same way.
+  EXPECT_EQ(Count(game.Log(), "下载出错"), 1) << game.Log();
 
   server.Serve(kMusic, {Built(kMusic)});
   StepTo(375);

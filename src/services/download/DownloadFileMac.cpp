@@ -96,7 +96,7 @@ bool DownloadFileMac::Download() {
     _curSize = _allSize.load();
     return true;
   } catch (const std::exception& failure) {
-    if (!stop_.stop_requested()) Log::Info("下载出错：{}", failure.what());
+    if (!stop_.stop_requested()) LogFailure(Log::Level::Info, fmt::format("下载出错：{}", failure.what()));
     return Fail(fmt::format("Download Error {}", failure.what()));
   }
 }
@@ -149,6 +149,12 @@ bool DownloadFileMac::CheckMd5() {
 
 std::string DownloadFileMac::GetMD5HashFromFile(const std::filesystem::path& path) {
   return ToHex(Md5OfFile(path));
+}
+
+void DownloadFileMac::LogFailure(Log::Level level, std::string line) {
+  if (line == lastLogged_) return;
+  Log::Write(level, line);
+  lastLogged_ = std::move(line);
 }
 
 void DownloadFileMac::PostponeFrom(double now) {

@@ -6,6 +6,7 @@
 #include <stop_token>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "services/download/DownloadUnit.h"
 
 class PartialFile;
@@ -33,6 +34,8 @@ class DownloadFileMac {
   // Whether the owner should hear that this attempt failed.
   bool IsNeedErrorCall() const { return _tryCount == 3 || _tryCount == 10 || _tryCount == 100; }
   std::string_view StateName() const;
+  // Logs the failure of an attempt, unless it is the one that this job logged last.
+  void LogFailure(engine::log::Level level, std::string line);
 
   // After a failed attempt: the time of the frame clock from which the job may be attempted again. The wait
   // starts again from the first once an attempt has received bytes. Called with the downloader's lock held.
@@ -60,6 +63,7 @@ class DownloadFileMac {
   std::stop_token stop_;
   // Whether the current attempt has received any of the file.
   bool received_ = false;
+  std::string lastLogged_;
   // These two belong to the downloader's lock.
   int failuresInARow_ = 0;
   double retryAt_ = 0;

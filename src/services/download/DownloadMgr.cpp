@@ -165,7 +165,11 @@ void DownloadMgr::ThreadLoop(std::stop_token stop, Worker& worker) {
     const Job job = worker.job = *next;
     _readyList.erase(next);
     lock.unlock();
-    Guarded("ThreadLoop", [&] { job->Run(stop); });
+    try {
+      job->Run(stop);
+    } catch (const std::exception& failure) {
+      job->LogFailure(Log::Level::Error, fmt::format("ThreadLoop {}", failure.what()));
+    }
     lock.lock();
     if (job->_state == DownloadMacState::Complete) {
       _completeList.push_back(job->_downUnit);
@@ -173,7 +177,8 @@ void DownloadMgr::ThreadLoop(std::stop_token stop, Worker& worker) {
       continue;
     }
     if (job->_state != DownloadMacState::Error) {
-      Log::Info("Error DownloadMacState {} {}", job->StateName(), job->_downUnit->name);
+      job->LogFailure(Log::Level::Info,
+                      fmt::format("Error DownloadMacState {} {}", job->StateName(), job->_downUnit->name));
     } else if (job->IsNeedErrorCall()) {
       _errorList.push_back({job->_downUnit, std::exchange(job->_error, {})});
     }
