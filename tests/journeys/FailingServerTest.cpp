@@ -9,11 +9,13 @@
 #include "support/Drive.h"
 #include "support/LoopbackServer.h"
 #include "support/Paths.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using test::Drive;
 using test::ServedReply;
+using testing::HasSubstr;
 
 const std::string kStage = "/ZUB/ZUB5/scene5_stilts";
 const std::string kMusic = "/ZUB/ZUB5/scene5_oolong_music";
@@ -75,6 +77,25 @@ TEST_F(FailingServer, IsAskedLessAndLessOftenAndTheSongStartsOnceItRecovers) {
   StepTo(375);
   EXPECT_EQ(game.Do("status")["song"], "1088") << game.Log();
   EXPECT_EQ(game.Do("status")["errors"].Int(), 0) << game.Log();
+}
+
+TEST(UnstatedLength, AReplyLongerThanTheLargestBundleLeavesNothingOnDisk) {
+  const std::string music = Built(kMusic);
+  const test::TempDir folder;
+  const auto settings =
+      folder.Write("settings.json", fmt::format(R"({{"largest-bundle": {}}})", music.size() / 2));
+  test::LoopbackServer server;
+  server.Serve(kStage, {Built(kStage)});
+  server.Serve(kMusic, {.body = music, .chunked = true});
+  Drive game({.flags = {"--server", server.Url(), "--fps", "30", "--settings", settings.string()}});
+
+  EXPECT_FALSE(game.Try("song 1088")["ok"].Bool());
+  EXPECT_THAT(game.Log(),
+              HasSubstr("scene5_oolong_music: Download Error The file is longer than the largest"));
+  const std::filesystem::path saved = game.DataDir() / "abBundle2/scene5_oolong_music";
+  EXPECT_FALSE(exists(saved));
+  EXPECT_FALSE(std::filesystem::exists(saved.string() + ".temp"));
+  EXPECT_TRUE(exists(saved.parent_path() / "scene5_stilts"));
 }
 
 }  // namespace

@@ -106,11 +106,20 @@ bool DownloadFileMac::Fetch(PartialFile& file) {
   bool fits = true;
   const auto onHead = [&](const HttpHead& head) { return fits = AcceptReply(head, file); };
   const auto onBody = [&](std::string_view bytes) {
-    const int length = CheckedSize(file.Length() + std::ssize(bytes));
-    if (_allSize >= 0 && length > _allSize) throw Error("The file is longer than the server said");
+    const std::int64_t length = file.Length() + std::ssize(bytes);
+    // A reply that runs past its length is not the file, so what came of it is not kept either. Without a
+    // length, the bound keeps a server from filling the disk.
+    if (_allSize > 0 && length > _allSize) {
+      file.Discard();
+      throw Error("The file is longer than the server said");
+    }
+    if (_allSize <= 0 && length > largestUnstated_) {
+      file.Discard();
+      throw Error("The file is longer than the largest allowed, {} bytes", largestUnstated_);
+    }
     file.Append(bytes);
     received_ = true;
-    _curSize = length;
+    _curSize = CheckedSize(length);
     return true;
   };
   const HttpResult result =

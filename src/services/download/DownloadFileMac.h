@@ -27,7 +27,9 @@ class DownloadFileMac {
   static constexpr double FirstRetryWait = 1;
   static constexpr double LongestRetryWait = 60;
 
-  explicit DownloadFileMac(std::shared_ptr<DownloadUnit> unit) : _downUnit(std::move(unit)) {}
+  // `largestUnstated` bounds a file whose length the server does not give.
+  DownloadFileMac(std::shared_ptr<DownloadUnit> unit, int largestUnstated)
+      : _downUnit(std::move(unit)), largestUnstated_(largestUnstated) {}
 
   // One attempt, which resumes from the bytes on disk. `_state` tells how it ended.
   void Run(std::stop_token stop = {});
@@ -60,6 +62,7 @@ class DownloadFileMac {
   static std::string GetMD5HashFromFile(const std::filesystem::path& path);
   bool Fail(std::string error);
 
+  const int largestUnstated_;
   std::stop_token stop_;
   // Whether the current attempt has received any of the file.
   bool received_ = false;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/io/http/ActiveTransfer.h"
+#include "platform/Settings.h"
 #include "services/Engine.h"
 #include "services/download/DownloadFileMac.h"
 #include "services/network/NetworkTool.h"
@@ -28,6 +29,8 @@ template <class Callback, class... Args>
 void CallAll(std::vector<Callback> callbacks, DownloadUnit& unit, const Args&... args) {
   for (const Callback& callback : callbacks) callback(unit, args...);
 }
+
+int LargestBundle() { return Service<platform::Settings>().largestBundle; }
 
 template <class List>
 List TakeAll(std::mutex& mutex, List& list) {
@@ -59,7 +62,7 @@ DownloadMgr::~DownloadMgr() {
 void DownloadMgr::DownloadAsync(std::shared_ptr<DownloadUnit> info) {
   if (!info) return;
   const std::lock_guard lock(_lock);
-  _readyList.push_back(std::make_shared<DownloadFileMac>(std::move(info)));
+  _readyList.push_back(std::make_shared<DownloadFileMac>(std::move(info), LargestBundle()));
   AddWorker();
 }
 
@@ -68,7 +71,7 @@ bool DownloadMgr::DownloadSync(std::shared_ptr<DownloadUnit> info) {
   // Held throughout, so that no worker takes up the path meanwhile.
   const std::lock_guard lock(_lock);
   if (IsBeingWritten(info->savePath)) return false;
-  DownloadFileMac job(info);
+  DownloadFileMac job(info, LargestBundle());
   try {
     while (job._tryCount < kSyncAttempts && job._state != DownloadMacState::Complete) job.Run();
   } catch (const std::exception& failure) {
