@@ -93,6 +93,12 @@ double ParseSeconds(const std::string& text) {
   return *seconds;
 }
 
+int ParseBytes(const std::string& text) {
+  const std::optional<int> bytes = engine::TryParseInt(text);
+  if (!bytes || *bytes < 1) throw Error("expected a number of bytes above 0, not \"{}\"", text);
+  return *bytes;
+}
+
 template <class T>
 constexpr Setting::Kind kKindOf = std::same_as<T, bool>       ? Setting::Kind::Switch
                                   : std::is_arithmetic_v<T>   ? Setting::Kind::Number
@@ -189,6 +195,7 @@ std::span<const Setting> SettingsTable() {
       SampleAdRow("second-ad-rewarded", &Settings::secondAdRewarded, "second network's video"),
       SampleAdRow("second-ad-interstitial", &Settings::secondAdInterstitial, "second network's interstitial"),
       Row("ad-load-seconds", &Settings::adLoadSeconds, ParseSeconds),
+      Row("largest-bundle", &Settings::largestBundle, ParseBytes),
       Row("analytics-file", &Settings::analyticsFile, ParsePath, "FILE",
           "Where analytics events are written"),
       Row("saved-games", &Settings::savedGames, ParsePath, "DIR", "The games service's saved games"),

@@ -98,6 +98,8 @@ struct Settings {
   std::filesystem::path analyticsFile;
   // The games service's saved games, a folder for each account; empty for the one beside the data folder.
   std::filesystem::path savedGames;
+  // The most bytes that a download may take when the server does not say how long it is: the largest bundle.
+  int largestBundle = 512 * 1024 * 1024;
   // The games service's one local player, and whether signing in works.
   std::string account = "local-player";
   bool accountSignsIn = true;

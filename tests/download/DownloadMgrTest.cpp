@@ -1,4 +1,6 @@
 #include "download/Downloading.h"
+#include "engine/core/Text.h"
+#include "support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -28,6 +30,52 @@ TEST_F(Downloader, ReportsOnlyTheThirdTenthAndHundredthFailureAndGoesOn) {
   const Watched& job = Start(Unit());
   ExpectArrives(job, original);
   EXPECT_THAT(job.errors, ElementsAre(EndsWith("423"), EndsWith("430"), EndsWith("520")));
+}
+
+TEST_F(Downloader, TriesAFailingServerLessAndLessOftenUntilBytesArrive) {
+  auto served = std::make_shared<std::atomic<int>>(0);
+  server.Route("/file", [bytes = original, served](auto&) {
+    return ++*served == 6 ? ServedReply{.body = bytes, .cutAfter = 1000} : ServedReply{.status = 500};
+  });
+  // With the size known, each try is one request.
+  const auto unit = Unit();
+  unit->size = 200'000;
+  Start(unit);
+  // The waits double from 1 s up to 60 s: tries at 0, 1, 3, 7, 15 and 31 s. The sixth brings bytes, so the
+  // waits begin again from 1 s: tries at 32, 34, 38, 46, 62, 94, 154, 214, 274 and 334 s.
+  const struct {
+    double at;
+    std::size_t requests;
+  } checks[] = {{0.5, 1}, {2, 2},  {10, 4},  {20, 5},   {31.5, 6},
+                {33, 7},  {36, 8}, {50, 10}, {100, 12}, {300, 15}};
+  for (const auto& check : checks) {
+    UpdateUntilTime(check.at);
+    EXPECT_EQ(server.Requests().size(), check.requests) << "after " << check.at << " s";
+  }
+}
+
+TEST_F(Downloader, LogsAFailureOnceAndAgainOnlyWhenItChanges) {
+  const LogCapture log;
+  const auto unit = Unit();
+  unit->size = 200'000;
+  // Tries at 0, 1, 3, 7 and 15 s; then at 31 and 63 s; then at 123 s.
+  const struct {
+    int status;
+    double until;
+  } phases[] = {{500, 20}, {404, 70}, {500, 130}};
+  server.Serve("/file", {.status = 500});
+  Start(unit);
+  for (const auto& phase : phases) {
+    server.Serve("/file", {.status = phase.status});
+    UpdateUntilTime(phase.until);
+  }
+  EXPECT_EQ(server.Requests().size(), 8u);
+  std::vector<std::string> failures;
+  for (const std::string& line : engine::Split(log.Text(), '\n')) {
+    if (line.starts_with("下载出错")) failures.push_back(line);
+  }
+  EXPECT_THAT(failures, ElementsAre("下载出错：HTTP status 500", "下载出错：HTTP status 404",
+                                    "下载出错：HTTP status 500"));
 }
 
 TEST_F(Downloader, ASecondJobForAPathWaitsForTheFirstAndTakesOverItsBytes) {

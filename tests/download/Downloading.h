@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "services/download/DownloadMgr.h"
 #include "support/OnlineWorld.h"
@@ -46,13 +47,24 @@ class Downloading : public testing::Test, public OnlineWorld {
     return job;
   }
 
+  // Runs frames as the driver does: the clock stands still while a request is under way, and otherwise runs
+  // on by a twentieth of a second a frame, so that a wait of minutes costs no real time.
   void UpdateUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("It never happened");
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (engine::Http::ActiveTransfers() > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame(0);
+      } else {
+        Frame(0.05);
+      }
       downloads->Update();
     }
+  }
+  // Until the frame clock has moved on so far since the test began.
+  void UpdateUntilTime(double seconds) {
+    UpdateUntil([&] { return engine::Time::RealNow() >= seconds - engine::Time::kTolerance; });
   }
   void UpdateUntilIdle() {
     UpdateUntil([] { return engine::Http::ActiveTransfers() == 0; });

@@ -102,6 +102,38 @@ TEST_F(Transfer, AFailureTellsWhyAndLeavesNoFile) {
   }
 }
 
+TEST_F(Transfer, AReplyLongerThanAllowedIsDroppedAndFails) {
+  settings.largestBundle = 50'000;
+  const struct {
+    std::string name;
+    // 0 asks the server, which gives no length.
+    int size;
+    std::string body;
+    bool arrives;
+  } cases[] = {
+      {"longer than the size", 50'000, original, false},
+      {"unstated, longer than the largest", 0, original, false},
+      {"unstated, as long as the largest", 0, original.substr(0, 50'000), true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    server.Serve("/file", {.body = row.body, .chunked = true});
+    const auto unit = Unit(row.name);
+    unit->size = row.size;
+    const Watched& job = Start(unit);
+    if (row.arrives) {
+      ExpectArrives(job, row.body);
+      continue;
+    }
+    UpdateUntil([&] { return job.completions > 0 || !job.errors.empty(); });
+    downloads->DeleteDownload(unit);
+    UpdateUntilIdle();
+    EXPECT_THAT(job.errors, ElementsAre(StartsWith("Download Error The file is longer than")));
+    EXPECT_FALSE(exists(unit->savePath));
+    EXPECT_FALSE(std::filesystem::exists(unit->savePath.string() + ".temp"));
+  }
+}
+
 TEST_F(Transfer, AFailedWriteIsReportedAndResumedOnceThereIsRoom) {
   server.Serve("/file", {.body = original});
   rlimit usual;

@@ -20,8 +20,9 @@ const std::string kMusic = "/ZUB/ZUB5/scene5_oolong_music";
 
 std::string Built(const std::string& path) { return engine::ReadFile(test::ProgramPath("server") + path); }
 
+// A failing download brings it at its third try, which comes 3 s after the first.
 std::string Toast(Drive& game) {
-  game.Do("until UICanvas/TipPanel 5");
+  game.Do("until UICanvas/TipPanel 10");
   return game.Do("tree UICanvas/TipPanel").Dump();
 }
 

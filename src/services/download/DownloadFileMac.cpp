@@ -1,7 +1,9 @@
 #include "services/download/DownloadFileMac.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/io/Digest.h"
@@ -44,6 +46,7 @@ std::int64_t NumberAfter(std::string_view text, std::string_view mark) {
 
 void DownloadFileMac::Run(std::stop_token stop) {
   stop_ = std::move(stop);
+  received_ = false;
   ++_tryCount;
   if (!ResetSize() || !Download()) return;
   if (CheckMd5() || (Download() && CheckMd5())) _state = DownloadMacState::Complete;
@@ -93,7 +96,7 @@ bool DownloadFileMac::Download() {
     _curSize = _allSize.load();
     return true;
   } catch (const std::exception& failure) {
-    if (!stop_.stop_requested()) Log::Info("下载出错：{}", failure.what());
+    if (!stop_.stop_requested()) LogFailure(Log::Level::Info, fmt::format("下载出错：{}", failure.what()));
     return Fail(fmt::format("Download Error {}", failure.what()));
   }
 }
@@ -103,10 +106,20 @@ bool DownloadFileMac::Fetch(PartialFile& file) {
   bool fits = true;
   const auto onHead = [&](const HttpHead& head) { return fits = AcceptReply(head, file); };
   const auto onBody = [&](std::string_view bytes) {
-    const int length = CheckedSize(file.Length() + std::ssize(bytes));
-    if (_allSize >= 0 && length > _allSize) throw Error("The file is longer than the server said");
+    const std::int64_t length = file.Length() + std::ssize(bytes);
+    // A reply that runs past its length is not the file, so what came of it is not kept either. Without a
+    // length, the bound keeps a server from filling the disk.
+    if (_allSize > 0 && length > _allSize) {
+      file.Discard();
+      throw Error("The file is longer than the server said");
+    }
+    if (_allSize <= 0 && length > largestUnstated_) {
+      file.Discard();
+      throw Error("The file is longer than the largest allowed, {} bytes", largestUnstated_);
+    }
     file.Append(bytes);
-    _curSize = length;
+    received_ = true;
+    _curSize = CheckedSize(length);
     return true;
   };
   const HttpResult result =
@@ -145,6 +158,18 @@ bool DownloadFileMac::CheckMd5() {
 
 std::string DownloadFileMac::GetMD5HashFromFile(const std::filesystem::path& path) {
   return ToHex(Md5OfFile(path));
+}
+
+void DownloadFileMac::LogFailure(Log::Level level, std::string line) {
+  if (line == lastLogged_) return;
+  Log::Write(level, line);
+  lastLogged_ = std::move(line);
+}
+
+void DownloadFileMac::PostponeFrom(double now) {
+  failuresInARow_ = received_ ? 1 : failuresInARow_ + 1;
+  const double wait = std::ldexp(FirstRetryWait, std::min(failuresInARow_ - 1, 30));
+  retryAt_ = now + std::min(wait, LongestRetryWait);
 }
 
 bool DownloadFileMac::Fail(std::string error) {

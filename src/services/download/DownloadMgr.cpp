@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/io/http/ActiveTransfer.h"
+#include "platform/Settings.h"
 #include "services/Engine.h"
 #include "services/download/DownloadFileMac.h"
 #include "services/network/NetworkTool.h"
@@ -28,6 +29,8 @@ template <class Callback, class... Args>
 void CallAll(std::vector<Callback> callbacks, DownloadUnit& unit, const Args&... args) {
   for (const Callback& callback : callbacks) callback(unit, args...);
 }
+
+int LargestBundle() { return Service<platform::Settings>().largestBundle; }
 
 template <class List>
 List TakeAll(std::mutex& mutex, List& list) {
@@ -59,7 +62,7 @@ DownloadMgr::~DownloadMgr() {
 void DownloadMgr::DownloadAsync(std::shared_ptr<DownloadUnit> info) {
   if (!info) return;
   const std::lock_guard lock(_lock);
-  _readyList.push_back(std::make_shared<DownloadFileMac>(std::move(info)));
+  _readyList.push_back(std::make_shared<DownloadFileMac>(std::move(info), LargestBundle()));
   AddWorker();
 }
 
@@ -68,7 +71,7 @@ bool DownloadMgr::DownloadSync(std::shared_ptr<DownloadUnit> info) {
   // Held throughout, so that no worker takes up the path meanwhile.
   const std::lock_guard lock(_lock);
   if (IsBeingWritten(info->savePath)) return false;
-  DownloadFileMac job(info);
+  DownloadFileMac job(info, LargestBundle());
   try {
     while (job._tryCount < kSyncAttempts && job._state != DownloadMacState::Complete) job.Run();
   } catch (const std::exception& failure) {
@@ -142,11 +145,13 @@ void DownloadMgr::UpdateError() {
 
 void DownloadMgr::UpdateThread() {
   const std::lock_guard lock(_lock);
+  now_ = Time::RealNow();
   for (const auto& worker : _runningList) {
     if (!worker->job) continue;
     if (worker->job->_downUnit->isDelete) {
       worker->thread.request_stop();
     } else if (worker->ended) {
+      worker->job->PostponeFrom(now_);
       _readyList.push_back(worker->job);
     }
   }
@@ -163,7 +168,11 @@ void DownloadMgr::ThreadLoop(std::stop_token stop, Worker& worker) {
     const Job job = worker.job = *next;
     _readyList.erase(next);
     lock.unlock();
-    Guarded("ThreadLoop", [&] { job->Run(stop); });
+    try {
+      job->Run(stop);
+    } catch (const std::exception& failure) {
+      job->LogFailure(Log::Level::Error, fmt::format("ThreadLoop {}", failure.what()));
+    }
     lock.lock();
     if (job->_state == DownloadMacState::Complete) {
       _completeList.push_back(job->_downUnit);
@@ -171,7 +180,8 @@ void DownloadMgr::ThreadLoop(std::stop_token stop, Worker& worker) {
       continue;
     }
     if (job->_state != DownloadMacState::Error) {
-      Log::Info("Error DownloadMacState {} {}", job->StateName(), job->_downUnit->name);
+      job->LogFailure(Log::Level::Info,
+                      fmt::format("Error DownloadMacState {} {}", job->StateName(), job->_downUnit->name));
     } else if (job->IsNeedErrorCall()) {
       _errorList.push_back({job->_downUnit, std::exchange(job->_error, {})});
     }
@@ -195,6 +205,6 @@ bool DownloadMgr::IsBeingWritten(const std::filesystem::path& path) const {
 
 std::deque<DownloadMgr::Job>::iterator DownloadMgr::NextJob() {
   return std::ranges::find_if(_readyList, [this](const Job& job) {
-    return !job->_downUnit->isDelete && !IsBeingWritten(job->_downUnit->savePath);
+    return !job->_downUnit->isDelete && job->IsDue(now_) && !IsBeingWritten(job->_downUnit->savePath);
   });
 }

@@ -29,7 +29,8 @@ class DownloadMgr {
   void DeleteDownload(const std::shared_ptr<DownloadUnit>& info);
   void ClearAllDownloads();
 
-  // Runs the callbacks and retries failed jobs. Called once a frame.
+  // Runs the callbacks and retries failed jobs once their wait is over. Called once a frame: the waits are
+  // measured by the frame clock, so that a run on a virtual clock repeats them exactly.
   void Update();
 
  private:
@@ -52,10 +53,12 @@ class DownloadMgr {
   bool IsBeingWritten(const std::filesystem::path& path) const;
   std::deque<Job>::iterator NextJob();
 
-  // Guards the four lists, and the workers' jobs.
+  // Guards the four lists, the workers' jobs and the time.
   std::mutex _lock;
   std::deque<Job> _readyList;
   std::vector<std::unique_ptr<Worker>> _runningList;
   std::vector<std::shared_ptr<DownloadUnit>> _completeList;
   std::vector<Failure> _errorList;
+  // The real time of the last frame, by which a worker tells whether a failed job's wait is over.
+  double now_ = 0;
 };

@@ -32,6 +32,11 @@ void PartialFile::Finish() {
   std::filesystem::rename(temp_, path_);
 }
 
+void PartialFile::Discard() {
+  file_.reset();
+  std::filesystem::remove(temp_);
+}
+
 void PartialFile::Fail() const {
   const std::string reason = std::generic_category().message(errno);
   throw engine::Error("{}: {}", temp_.string(), reason);

@@ -19,6 +19,8 @@ class PartialFile {
   void Clear();
   // Gives the file its own name. Nothing can be done with it afterwards.
   void Finish();
+  // Deletes what has arrived. Nothing can be done with it afterwards either.
+  void Discard();
 
  private:
   struct Close {
