@@ -118,6 +118,9 @@ void OldSaveFile(std::string_view bytes) {
   ReadOldSave(Json::Parse(text, "the old save"));
 }
 
+// What the old save file holds. Through the file, the checksum of its gzip stops nearly every changed input.
+void OldSaveJson(std::string_view bytes) { ReadOldSave(Parsed(bytes)); }
+
 // The configuration server's reply, as the start-up reads it.
 void ConfigurationReply(std::string_view bytes) {
   const Json reply = Parsed(bytes);
@@ -145,6 +148,7 @@ const std::map<std::string_view, Reader> kReaders{
     {"template", Templates},
     {"cloud-copy", CloudCopy},
     {"old-save", OldSaveFile},
+    {"old-save-json", OldSaveJson},
     {"configuration", ConfigurationReply},
     {"date", DateHeader},
     {"promotion", PromotionList},
