@@ -60,6 +60,12 @@ void Loom::OnDisable() {
   if (_current == this) _current = nullptr;
 }
 
+void Loom::OnDestroy() {
+  const std::lock_guard lock(mutex_);
+  if (_current == this) _current = nullptr;
+  initialized = false;
+}
+
 void Loom::Update() {
   TakeBatch();
   for (const Action& action : _currentActions) Guard(this, "queued action", action);
