@@ -111,19 +111,21 @@ TEST_F(SoundTest, PlaysOnToItsLengthWhenTheDeviceIsGone) {
 }
 
 // A song's tracks are the largest things in memory; once it has ended nothing may keep them.
-TEST_F(SoundTest, ASongsSamplesAreFreedWhenItsClipGoesOrItsBundleCloses) {
-  for (const bool closeBundle : {false, true}) {
+TEST_F(SoundTest, ASongsSamplesAreFreedWhenItEnds) {
+  for (const std::string_view end : {"clip removed", "bundle closed", "speaker gone"}) {
     WriteBundle(world.resources / "song", {{"Inst.wav", Hum()}});
     const auto bundle = Bundle::Open(world.resources / "song");
-    auto& source = Object::Create("Speaker").Add<AudioSource>();
-    source.SetClip(bundle->Load<AudioClip>("Inst"));
-    source.Play();
+    Handle<AudioSource> source = Object::Create("Speaker").Add<AudioSource>();
+    source->SetClip(bundle->Load<AudioClip>("Inst"));
+    source->Play();
     Run(0.3);
-    const std::weak_ptr<Samples> samples = source.Clip()->Decoded();
-    closeBundle ? bundle->Close() : source.SetClip(nullptr);
+    const std::weak_ptr<Samples> samples = source->Clip()->Decoded();
+    if (end == "clip removed") source->SetClip(nullptr);
+    if (end == "bundle closed") bundle->Close();
+    if (end == "speaker gone") source->Owner().Destroy();
     Run(0.1);
-    EXPECT_TRUE(samples.expired()) << (closeBundle ? "closed" : "removed");
-    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(samples.expired()) << end;
+    EXPECT_TRUE(!source || !source->IsPlaying()) << end;
   }
 }
 
