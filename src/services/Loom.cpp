@@ -13,7 +13,8 @@ const std::thread::id kMainThread = std::this_thread::get_id();
 }  // namespace
 
 void Loom::Initialize() {
-  if (initialized || !World::Exists()) return;
+  // A worker that hands over an action while a world ends must not start a queue for the next.
+  if (initialized || !IsMainThread() || !World::Exists()) return;
   Loom& loom = CreateLasting<Loom>("Loom");
   const std::lock_guard lock(mutex_);
   _current = &loom;
