@@ -13,7 +13,8 @@ const std::thread::id kMainThread = std::this_thread::get_id();
 }  // namespace
 
 void Loom::Initialize() {
-  if (initialized || !World::Exists()) return;
+  // A worker that hands over an action while a world ends must not start a queue for the next.
+  if (initialized || !IsMainThread() || !World::Exists()) return;
   Loom& loom = CreateLasting<Loom>("Loom");
   const std::lock_guard lock(mutex_);
   _current = &loom;
@@ -58,6 +59,12 @@ void Loom::RunAction(const Action& action) {
 void Loom::OnDisable() {
   const std::lock_guard lock(mutex_);
   if (_current == this) _current = nullptr;
+}
+
+void Loom::OnDestroy() {
+  const std::lock_guard lock(mutex_);
+  if (_current == this) _current = nullptr;
+  initialized = false;
 }
 
 void Loom::Update() {

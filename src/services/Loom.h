@@ -10,7 +10,7 @@ class Loom : public Component {
  public:
   static constexpr int maxThreads = 8;
 
-  // The first call must come from the main thread. Later ones do nothing.
+  // The first call in a world must come from the main thread. Later ones do nothing.
   static void Initialize();
   // Null once it has been disabled. Only the main thread may use the answer.
   static Loom* Current();
@@ -31,6 +31,8 @@ class Loom : public Component {
   static void RunAction(const Action& action);
 
   void OnDisable() override;
+  // The world is ending, so that the next one has a queue of its own.
+  void OnDestroy() override;
   void Update() override;
   void TakeBatch();
 

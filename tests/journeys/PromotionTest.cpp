@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/io/Files.h"
 #include "support/Drive.h"
@@ -61,6 +63,44 @@ TEST_F(Promotion, AnAppWhoseIdIsTooLongForItsFilesIsLeftOutOfTheList) {
   const std::string list = FreePlayList();
   EXPECT_THAT(list, HasSubstr("Kite Harbour"));
   EXPECT_THAT(list, testing::Not(HasSubstr("Endless Name")));
+  EXPECT_EQ(game.Do("status")["errors"], 0) << game.Log();
+}
+
+// A promotion row shows its app's animation, whose frames are kept on disk once, and again after the list
+// has been flicked away from it and back.
+TEST_F(Promotion, AnAnimationIsCachedOnceAndShownAgainAfterAFlick) {
+  Serve(Gift("Kite Harbour", "com.brelvann.kitewind", "V2/Promo/kitewind"));
+  FreePlayList();
+  const std::filesystem::path cache = game.DataDir() / "Promotion/savePath/com.brelvann.kitewind_textures";
+  const auto flick = [&](int from, int to) {
+    game.Do(fmt::format("pointer 0 down 360 {}", from));
+    for (int step = 1; step <= 8; ++step) {
+      game.Do(fmt::format("pointer 0 move 360 {}", from + (to - from) * step / 8));
+      game.Do("step 0.02");
+    }
+    game.Do(fmt::format("pointer 0 up 360 {}", to));
+    game.Do("step 0.5");
+  };
+  // Written by a worker, while the driver's frames run faster than real time.
+  for (int wait = 0; wait < 500 && !exists(cache); ++wait) {
+    game.Do("step 0.01");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(exists(cache)) << game.Log();
+  for (int away = 0; away < 4; ++away) flick(1100, 300);
+  for (int back = 0; back < 6; ++back) flick(300, 1100);
+  game.Do("step 2");
+
+  EXPECT_THAT(game.Do("tree UICanvas/MainPanel/bg/home/Views/FreeModel/Songs").Dump(),
+              HasSubstr("Kite Harbour"));
+  const std::string delays = engine::ReadFile(cache / "com.brelvann.kitewind.xml");
+  int frames = 0;
+  while (exists(cache / fmt::format("{}.png", frames))) ++frames;
+  EXPECT_GT(frames, 1);
+  EXPECT_THAT(delays, HasSubstr(fmt::format("<image{}>", frames - 1)));
+  EXPECT_THAT(delays, testing::Not(HasSubstr(fmt::format("<image{}>", frames))));
+  for (const char* failure : {"Gif texture get error.", "damaged", "cannot be written", "data is nothing."})
+    EXPECT_THAT(game.Log(), testing::Not(HasSubstr(failure))) << failure;
   EXPECT_EQ(game.Do("status")["errors"], 0) << game.Log();
 }
 

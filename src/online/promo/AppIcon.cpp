@@ -151,7 +151,7 @@ void AppIcon::RefreshGif() {
     return;
   }
   const Handle<AppIcon> tile = this;
-  gif.StartRoutine(gif.SetGifFromByteCoroutine(ReadFile(file), curApp->packageName, true, [tile] {
+  gif.StartRoutine(gif.SetGifFromFileCoroutine(file, curApp->packageName, true, [tile] {
     if (!tile) return;
     tile->BecomeVisible();
     tile->IconAction();

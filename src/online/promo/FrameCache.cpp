@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -58,6 +59,9 @@ fs::path FolderOf(const fs::path& parent, const std::string& name) {
 }
 
 void Write(const fs::path& parent, const std::string& name, const engine::Gif& gif) {
+  // Views that decoded the same GIF at once share the draft folder, so they write one after the other.
+  static std::mutex writing;
+  const std::lock_guard lock(writing);
   const fs::path folder = FolderOf(parent, name);
   const fs::path part = parent / (name + PromoFiles::kFramesDraft);
   fs::remove_all(part);  // What an interrupted write left.

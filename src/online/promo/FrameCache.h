@@ -14,7 +14,7 @@ namespace frame_cache {
 std::filesystem::path FolderOf(const std::filesystem::path& parent, const std::string& name);
 
 // Writes the whole cache under a temporary name first, so that a cache that is there is complete. Throws
-// when it cannot.
+// when it cannot. Any thread may call these.
 void Write(const std::filesystem::path& parent, const std::string& name, const engine::Gif& gif);
 
 // The frames with their delays, and the size and loop count when the cache holds them. Throws when a

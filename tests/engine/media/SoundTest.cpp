@@ -4,6 +4,8 @@
 
 #include "encode/Encode.h"
 #include "engine/core/Time.h"
+#include "engine/io/Bundle.h"
+#include "engine/io/BundleWriter.h"
 #include "engine/io/Resources.h"
 #include "engine/media/sound/AudioSource.h"
 #include "engine/media/sound/Mixer.h"
@@ -23,6 +25,14 @@ Ref<AudioClip> Wave(int channel) {
   for (std::size_t at = channel; at < samples.size(); at += 2)
     samples[at] = static_cast<float>(at / 2 % 997) / 2000;
   return AudioClip::FromSamples(std::move(samples), 2, Samples::kRate);
+}
+
+// One second of 8-bit mono at 8000 Hz, at half of full scale.
+std::string Hum() {
+  using namespace std::string_literals;
+  const std::string header =
+      "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s;
+  return header + std::string(8000, '\xC0');
 }
 
 // Plays the device's part, on the world's clock.
@@ -100,6 +110,25 @@ TEST_F(SoundTest, PlaysOnToItsLengthWhenTheDeviceIsGone) {
   EXPECT_EQ(source.Time(), 0);
 }
 
+// A song's tracks are the largest things in memory; once it has ended nothing may keep them.
+TEST_F(SoundTest, ASongsSamplesAreFreedWhenItEnds) {
+  for (const std::string_view end : {"clip removed", "bundle closed", "speaker gone"}) {
+    WriteBundle(world.resources / "song", {{"Inst.wav", Hum()}});
+    const auto bundle = Bundle::Open(world.resources / "song");
+    Handle<AudioSource> source = Object::Create("Speaker").Add<AudioSource>();
+    source->SetClip(bundle->Load<AudioClip>("Inst"));
+    source->Play();
+    Run(0.3);
+    const std::weak_ptr<Samples> samples = source->Clip()->Decoded();
+    if (end == "clip removed") source->SetClip(nullptr);
+    if (end == "bundle closed") bundle->Close();
+    if (end == "speaker gone") source->Owner().Destroy();
+    Run(0.1);
+    EXPECT_TRUE(samples.expired()) << end;
+    EXPECT_TRUE(!source || !source->IsPlaying()) << end;
+  }
+}
+
 TEST_F(SoundTest, IsHeardAgainAfterTheDeviceHasStalled) {
   AudioSource &left = Source(Wave(0)), &right = Source(Wave(1));
   left.Play();
@@ -116,13 +145,43 @@ TEST_F(SoundTest, IsHeardAgainAfterTheDeviceHasStalled) {
   EXPECT_EQ(heard.back(), heard[heard.size() - 2]);
 }
 
+// The mixer hears a clip as it was given, to within one step of its 16 bits.
+TEST(AudioClip, KeepsItsSamplesToOneStep) {
+  test::TestWorld world;
+  constexpr int kFrames = 4800;
+  struct Case {
+    int channels;
+    float amplitude;
+  };
+  for (const Case& tone : {Case{1, 0.25f}, Case{2, 0.5f}, Case{2, 0.79f}, Case{1, 1.f / 4096}}) {
+    std::vector<float> samples;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (int channel = 0; channel < tone.channels; ++channel)
+        samples.push_back(tone.amplitude *
+                          std::sin(frame * (channel + 1) * 2 * 3.14159265 * 440 / Samples::kRate));
+    }
+    const auto clip = AudioClip::FromSamples(samples, tone.channels, Samples::kRate);
+    const auto decoded = clip->Decoded();
+    while (std::ssize(decoded->Ready()) < 2 * decoded->FrameCount()) std::this_thread::yield();
+
+    Mixer mixer;
+    mixer.Start(decoded, 0, 1, false);
+    mixer.Flush();
+    std::vector<float> heard(2 * kFrames);
+    mixer.Render(heard, 0);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (int channel = 0; channel < 2; ++channel) {
+        const float given = samples[frame * tone.channels + channel % tone.channels];
+        ASSERT_NEAR(heard[2 * frame + channel], given, 1.f / 32768)
+            << tone.channels << " channels at " << tone.amplitude << ", frame " << frame;
+      }
+    }
+  }
+}
+
 TEST(AudioClip, IsResampledAndRefusedWhenDamaged) {
   test::TestWorld world;
-  using namespace std::string_literals;
-  // One second of 8-bit mono at 8000 Hz.
-  const std::string header =
-      "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s;
-  world.resources.Write("Hum.wav", header + std::string(8000, '\xC0'));
+  world.resources.Write("Hum.wav", Hum());
   world.resources.Write("Bad.ogg", "OggS and nothing more");
   const auto samples = Service<Resources>().Load<AudioClip>("Hum")->Decoded();
   EXPECT_EQ(samples->FrameCount(), Samples::kRate);

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <thread>
 
 #include "encode/Encode.h"
 #include "engine/io/Files.h"
@@ -44,15 +49,31 @@ struct GifView : testing::Test {
     view->m_imgAspectCtrl = object.Add<AspectFitter>();
   }
 
+  Handle<KinefoImage> View(std::string name) {
+    Object& other = Object::Create(std::move(name));
+    Handle<KinefoImage> made = other.Add<KinefoImage>();
+    made->m_rawImage = other.Add<RawImage>();
+    made->m_imgAspectCtrl = other.Add<AspectFitter>();
+    return made;
+  }
   // Runs frames until the view is no longer loading.
-  void Load(std::string bytes, int* results = nullptr) {
-    view->StartRoutine(view->SetGifFromByteCoroutine(std::move(bytes), "com.test.app", true, [results] {
-      if (results) ++*results;
-    }));
-    for (int frame = 0; frame < 2000 && view->nowState == State::Loading; ++frame) {
+  void Settle(const Handle<KinefoImage>& loading) {
+    for (int frame = 0; frame < 2000 && loading->nowState == State::Loading; ++frame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       game.Frame(0);
     }
+  }
+  void Load(std::string bytes, int* results = nullptr) { Load(view, std::move(bytes), results); }
+  void Load(const Handle<KinefoImage>& into, std::string bytes, int* results = nullptr) {
+    into->StartRoutine(into->SetGifFromByteCoroutine(std::move(bytes), "com.test.app", true, [results] {
+      if (results) ++*results;
+    }));
+    Settle(into);
+  }
+  // What no view holds is no longer in memory.
+  void Drop(const Handle<KinefoImage>& gone) {
+    gone->Owner().Destroy();
+    game.Frame(0);
   }
   fs::path Cache() const { return DataManager::promoPath / "com.test.app_textures"; }
   std::vector<float> Delays() const {
@@ -66,7 +87,7 @@ struct GifView : testing::Test {
   Handle<KinefoImage> view = object.Add<KinefoImage>();
 };
 
-TEST_F(GifView, ASecondLoadComesFromTheCacheWithTheSameFramesSizeAndLoops) {
+TEST_F(GifView, ALaterLoadComesFromTheCacheWithTheSameFramesSizeAndLoops) {
   Load(encode::EncodeGif(Sample(2)));
   ASSERT_EQ(view->nowState, State::Playing);
   EXPECT_EQ(Delays(), (std::vector<float>{0.1f, 0.25f, 0.5f}));
@@ -75,14 +96,13 @@ TEST_F(GifView, ASecondLoadComesFromTheCacheWithTheSameFramesSizeAndLoops) {
     EXPECT_TRUE(exists(Cache() / file)) << file;
   EXPECT_FALSE(exists(fs::path(Cache().string() + ".part")));
 
-  // A fresh view, and bytes that are no GIF: the cache alone answers.
-  Object& other = Object::Create("Other");
-  Handle<KinefoImage> fresh = other.Add<KinefoImage>();
-  fresh->m_rawImage = other.Add<RawImage>();
-  fresh->m_imgAspectCtrl = other.Add<AspectFitter>();
+  // With no view left, nothing is held in memory: a fresh view, given bytes that are no GIF, reads the cache.
+  Drop(view);
+  Handle<KinefoImage> fresh = View("Other");
   int results = 0;
   fresh->StartRoutine(fresh->SetGifFromByteCoroutine("not a gif", "com.test.app", true, [&] { ++results; }));
-  EXPECT_EQ(fresh->nowState, State::Playing);  // In the same step.
+  Settle(fresh);
+  EXPECT_EQ(fresh->nowState, State::Playing);
   EXPECT_EQ(results, 1);
   EXPECT_EQ(fresh->width, 40);
   EXPECT_EQ(fresh->height, 20);
@@ -91,6 +111,54 @@ TEST_F(GifView, ASecondLoadComesFromTheCacheWithTheSameFramesSizeAndLoops) {
   ASSERT_EQ(fresh->m_gifTextureList.size(), 3u);
   EXPECT_EQ(fresh->m_gifTextureList[1].m_delaySec, 0.25f);
   EXPECT_EQ(fresh->m_gifTextureList[2].m_texture2d->Pixels().rgba[0], 240);
+}
+
+// A promotion row that scrolls back into the list loads its animation again, and must find it in memory.
+TEST_F(GifView, AnAnimationShownAgainIsTakenFromMemoryAtOnce) {
+  Load(encode::EncodeGif(Sample(0)));
+  ASSERT_EQ(view->nowState, State::Playing);
+  const Ref<Texture> first = view->m_gifTextureList[0].m_texture2d;
+  fs::remove_all(Cache());  // Neither the disk nor the bytes could answer.
+
+  Handle<KinefoImage> other = View("Other");
+  for (const Handle<KinefoImage>& again : {view, other}) {
+    again->StartRoutine(again->SetGifFromByteCoroutine("not a gif", "com.test.app", true, nullptr));
+    EXPECT_EQ(again->nowState, State::Playing) << "in the same step";
+    ASSERT_EQ(again->m_gifTextureList.size(), 3u);
+    EXPECT_EQ(again->m_gifTextureList[0].m_texture2d, first);
+    EXPECT_FALSE(first->IsEmpty());
+  }
+  // The frames outlive a view that lets go of them, for the others.
+  view->Clear();
+  EXPECT_FALSE(first->IsEmpty());
+  EXPECT_EQ(other->m_rawImage->texture, first);
+}
+
+// Reading the frame cache must not hold up a frame: here a frame file that cannot be read until the test
+// says so. The view stays empty meanwhile, and shows the frames once they have come.
+TEST_F(GifView, TheFrameCacheIsReadOffTheMainThread) {
+  frame_cache::Write(DataManager::promoPath, "com.test.app", Sample(0));
+  const fs::path held = Cache() / "1.png";
+  const std::string bytes = ReadFile(held);
+  fs::remove(held);
+  ASSERT_EQ(mkfifo(held.c_str(), 0600), 0);
+  std::promise<void> release;
+  std::jthread writer([&bytes, &held, released = release.get_future()] {
+    // Without a reader for long, the load has blocked the test's own thread.
+    released.wait_for(std::chrono::seconds(3));
+    std::ofstream(held, std::ios::binary) << bytes;
+  });
+
+  view->StartRoutine(view->SetGifFromByteCoroutine("not a gif", "com.test.app", true, nullptr));
+  for (int frame = 0; frame < 10; ++frame) game.Frame(0.01);
+  EXPECT_EQ(view->nowState, State::Loading);
+  EXPECT_EQ(view->m_rawImage->texture, nullptr);
+  release.set_value();
+  writer.join();
+  Settle(view);
+  EXPECT_EQ(view->nowState, State::Playing);
+  EXPECT_EQ(Delays(), (std::vector<float>{0.1f, 0.25f, 0.5f}));
+  EXPECT_EQ(view->m_rawImage->texture, view->m_gifTextureList[0].m_texture2d);
 }
 
 TEST_F(GifView, ALoopCountOfTwoStopsOnTheLastFrameAndPlayStartsAgain) {
@@ -126,16 +194,20 @@ TEST_F(GifView, AViewThatCannotShowACachedAnimationLeavesTheCache) {
   Handle<KinefoImage> bare = other.Add<KinefoImage>();
   bare->m_rawImage = other.Add<RawImage>();
   bare->StartRoutine(bare->SetGifFromByteCoroutine("not a gif", "com.test.app", true, nullptr));
+  Settle(bare);
   EXPECT_EQ(bare->nowState, State::None);
   EXPECT_TRUE(exists(Cache() / "0.png"));
 }
 
 TEST_F(GifView, ADamagedCacheIsDeletedSoThatTheNextLoadDecodesAgain) {
   const std::string bytes = encode::EncodeGif(Sample(0));
+  Drop(view);
   for (const char* damage : {"frame missing", "frame cut short", "delay missing", "delay file broken"}) {
     fs::remove_all(Cache());
-    Load(bytes);
-    ASSERT_EQ(view->nowState, State::Playing) << damage;
+    const Handle<KinefoImage> first = View("First");
+    Load(first, bytes);
+    ASSERT_EQ(first->nowState, State::Playing) << damage;
+    Drop(first);
     const std::string_view what = damage;
     if (what == "frame missing") fs::remove(Cache() / "2.png");
     if (what == "frame cut short") ReplaceFile(Cache() / "1.png", ReadFile(Cache() / "1.png").substr(0, 40));
@@ -147,15 +219,17 @@ TEST_F(GifView, ADamagedCacheIsDeletedSoThatTheNextLoadDecodesAgain) {
     }
     if (what == "delay file broken") ReplaceFile(Cache() / "com.test.app.xml", "<gif><delay>");
 
+    const Handle<KinefoImage> second = View("Second");
     const test::LogCapture log;
-    Load(bytes);
-    EXPECT_EQ(view->nowState, State::None) << damage;
+    Load(second, bytes);
+    EXPECT_EQ(second->nowState, State::None) << damage;
     EXPECT_FALSE(exists(Cache())) << damage;
     EXPECT_THAT(log.Text(), testing::HasSubstr("damaged")) << damage;
 
-    Load(bytes);
-    EXPECT_EQ(view->nowState, State::Playing) << damage;
-    EXPECT_EQ(view->m_gifTextureList.size(), 3u) << damage;
+    Load(second, bytes);
+    EXPECT_EQ(second->nowState, State::Playing) << damage;
+    EXPECT_EQ(second->m_gifTextureList.size(), 3u) << damage;
+    Drop(second);
   }
 }
 
