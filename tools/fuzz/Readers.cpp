@@ -106,10 +106,12 @@ void Templates(std::string_view bytes) {
 
 void CloudCopy(std::string_view bytes) {
   const Json copy = Parsed(bytes);
+  const engine::Preferences::Value five = 5;
+  const CloudSides full{copy, [&](std::string_view) { return &five; }};
+  const CloudSides empty{copy, [](std::string_view) { return nullptr; }};
   for (const auto& [key, value] : copy.Members()) {
-    const engine::Preferences::Value local = 5;
-    MergeCloudValue(key, value, &local);
-    MergeCloudValue(key, value, nullptr);
+    MergeCloudValue(key, value, full);
+    MergeCloudValue(key, value, empty);
   }
 }
 
