@@ -40,6 +40,7 @@ struct Stretch {
 
 struct Session {
   double peakMb = 0;
+  double launchMs = 0;
   Stretch whole, song, flicking, menus;
 };
 
@@ -89,6 +90,9 @@ Session PlaySession(int width, int height) {
     game.Do(command);
   }
   Stretch title = TakeFrames(game);
+  // The first frame starts the game up before anything is shown, which is a launch rather than a stall.
+  session.launchMs = title.lengths.at(0);
+  title.lengths.erase(title.lengths.begin());
 
   if (!FlickTheList(game, width, height)) throw Error("the free-play list showed no promotion row");
   session.flicking = TakeFrames(game);
@@ -126,11 +130,12 @@ Session PlaySession(int width, int height) {
     session.whole.Add(*stretch);
   fmt::print(
       stderr,
-      "zub5-bench: the session at {}x{}: {:.0f} MB at most; {} frames, median {:.2f} ms, worst {:.1f} ms; "
-      "the song's worst {:.1f} ms; flicking 99th percentile {:.1f} ms; {} draw calls in menus\n",
-      width, height, session.peakMb, session.whole.lengths.size(), session.whole.Percentile(0.5),
-      session.whole.Percentile(1), session.song.Percentile(1), session.flicking.Percentile(0.99),
-      session.menus.drawCalls);
+      "zub5-bench: the session at {}x{}: {:.0f} MB at most; a launch of {:.0f} ms, then {} frames, median "
+      "{:.2f} ms, worst {:.1f} ms; the song's worst {:.1f} ms; flicking 99th percentile {:.1f} ms; {} draw "
+      "calls in menus\n",
+      width, height, session.peakMb, session.launchMs, session.whole.lengths.size(),
+      session.whole.Percentile(0.5), session.whole.Percentile(1), session.song.Percentile(1),
+      session.flicking.Percentile(0.99), session.menus.drawCalls);
   return session;
 }
 
