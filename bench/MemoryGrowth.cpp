@@ -28,7 +28,7 @@ double ResidentMegabytes() {
 }
 
 // Song after song, as a player starts them from free play: whatever a song leaves behind grows with the
-// count.
+// count. The driver draws nothing and mixes no sound, so what those keep is not counted.
 double MemoryGrowth() {
   return InFreshProcess([] {
     PlayedSong game(app::DefaultSettings().resources, kBuiltInSongs[1]);

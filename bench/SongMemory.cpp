@@ -27,7 +27,8 @@ void PlayThrough(int song) {
     throw Error("song {} did not play: {}", song, answers);
 }
 
-// The most that any built-in song takes.
+// The most that any built-in song takes in the driver, which draws nothing and mixes no sound: neither is
+// counted.
 double SongMemory() {
   for (const int song : kBuiltInSongs) PlayThrough(song);
   rusage usage;

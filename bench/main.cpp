@@ -7,8 +7,11 @@ int main(int argc, char** argv) {
     const auto& figures = bench::Figure::All();
     if (argc > 2) throw engine::Error("usage: zub5-bench [FIGURE]");
     if (argc == 2 && !figures.contains(argv[1])) throw engine::Error("there is no figure \"{}\"", argv[1]);
-    for (const auto& [name, measure] : figures) {
-      if (argc == 1 || name == argv[1]) fmt::print("{} {:.4g}\n", name, bench::InFreshProcess(measure));
+    for (const auto& [name, figure] : figures) {
+      if (argc == 2 && name != argv[1]) continue;
+      bench::Figure::Run& run = *figure.run;
+      if (!run.values) run.values = bench::InFreshProcess(run.measure);
+      fmt::print("{} {:.4g}\n", name, run.values->at(figure.index));
     }
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include <charconv>
+#include <thread>
 
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
@@ -59,15 +60,28 @@ Object* FindAmong(std::span<Object* const> objects, std::string_view path) {
 Driver::Driver(const platform::Settings& settings, Options options)
     : fps_(options.fps),
       seed_(options.seed),
-      host_({settings.size.width, settings.size.height}),
-      game_(settings, clock_, host_, options.seed) {}
+      draws_(options.draw),
+      host_({settings.size.width, settings.size.height}, options.draw),
+      game_(settings, clock_, host_, options.seed) {
+  if (draws_) sound_.emplace(clock_);
+}
 
 void Driver::RunFrame() {
   if (ExitCode()) return;
-  if (engine::Http::ActiveTransfers() > 0) pacer_.Wait(fps_);
+  // A drawn frame keeps the pace anyway.
+  if (!draws_ && engine::Http::ActiveTransfers() > 0) pacer_.Wait(fps_);
   clock_.Advance(1.0 / fps_);
   for (const auto& [name, hook] : hooks_) hook();
+  // In the game the device's own thread does this.
+  if (sound_) sound_->CatchUp();
+
+  using Steady = std::chrono::steady_clock;
+  const Steady::time_point start = Steady::now();
   game_.RunFrame();
+  // As the game's loop holds itself to its frame rate, losing what a long frame took.
+  if (draws_) std::this_thread::sleep_until(start + std::chrono::nanoseconds(std::chrono::seconds(1)) / fps_);
+  frames_.seconds.push_back(std::chrono::duration<double>(Steady::now() - start).count());
+  frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, host_.DrawCalls());
 }
 
 void Driver::Tap(engine::Vec2 pixel) {

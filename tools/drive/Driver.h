@@ -5,8 +5,9 @@
 
 #include "app/FramePacer.h"
 #include "app/Game.h"
+#include "drive/OffscreenHost.h"
+#include "drive/SilentDevice.h"
 #include "engine/core/Clock.h"
-#include "engine/host/HeadlessHost.h"
 
 namespace drive {
 
@@ -16,6 +17,16 @@ class Driver {
   struct Options {
     int fps = 120;
     std::uint64_t seed = 1;
+    // Every frame is drawn and its sound mixed as in the game, at the pace of the game's frame rate.
+    bool draw = false;
+  };
+
+  // The frames run since they were last taken.
+  struct Frames {
+    // In real time, each from the start of the game's work to the time that the next could start: the wait
+    // for the pace is in it, and the driver's own work between frames is not.
+    std::vector<double> seconds;
+    int mostDrawCalls = 0;
   };
 
   // How long a command waits for something, unless it is told otherwise.
@@ -42,6 +53,7 @@ class Driver {
   engine::Object& Get(std::string_view path) const;
 
   engine::Picture Shot() { return host_.Shot(); }
+  Frames TakeFrames() { return std::exchange(frames_, {}); }
 
   engine::VirtualClock& Clock() { return clock_; }
   std::uint64_t Seed() const { return seed_; }
@@ -52,11 +64,14 @@ class Driver {
 
   int fps_;
   std::uint64_t seed_;
+  bool draws_;
   engine::VirtualClock clock_;
-  engine::HeadlessHost host_;
+  OffscreenHost host_;
   app::Game game_;
+  std::optional<SilentDevice> sound_;
   app::FramePacer pacer_;
   std::map<std::string, engine::Action> hooks_;
+  Frames frames_;
 };
 
 }  // namespace drive

@@ -24,7 +24,9 @@ int Drive(int argc, char** argv) {
       {{"fps", "N", "Frames per virtual second",
         [&](const std::string& text) { options.fps = ParseFps(text); }},
        {"seed", "N", "Seeds the random source",
-        [&](const std::string& text) { options.seed = engine::ParseInt64(text); }}},
+        [&](const std::string& text) { options.seed = engine::ParseInt64(text); }},
+       {"draw", "", "Draws every frame and mixes its sound as the game does, at the game's pace in real time",
+        [&](const std::string&) { options.draw = true; }}},
       defaults);
   if (!settings) return EXIT_SUCCESS;
 
