@@ -16,7 +16,12 @@ PictureDecoder::Done Decode(const PictureDecoder::Job& job, const std::string& f
     Picture picture = DecodePicture(file);
     done.opaque = PremultiplyAlpha(picture.rgba);
     const bool smaller = job.size.width < picture.width || job.size.height < picture.height;
-    done.picture = smaller ? ShrinkPicture(picture, job.size) : std::move(picture);
+    done.levels.push_back(smaller ? ShrinkPicture(picture, job.size) : std::move(picture));
+    for (int level = 0; level < job.mipmaps; ++level) {
+      const Picture& last = done.levels.back();
+      if (last.width == 1 && last.height == 1) break;
+      done.levels.push_back(ShrinkPicture(last, {std::max(1, last.width / 2), std::max(1, last.height / 2)}));
+    }
   } catch (const std::exception& failure) {
     done.failure = failure.what();
   }
@@ -75,7 +80,7 @@ void PictureDecoder::Work(const std::stop_token& stop) {
       malloc_trim(0);
       lock.lock();
       --busy_;
-      doneBytes_ += done.picture.rgba.size();
+      for (const Picture& level : done.levels) doneBytes_ += level.rgba.size();
       done_.push_back(std::move(done));
     }
     idle_.notify_all();

@@ -14,19 +14,20 @@
 
 namespace engine {
 
-// Threads that decode pictures, premultiply their alpha and shrink them to the size asked for, so that the
-// main thread has only to upload them. It is used from one thread.
+// Threads that decode pictures, premultiply their alpha, shrink them to the size asked for and make their
+// mipmaps, so that the main thread has only to upload them. It is used from one thread.
 class PictureDecoder {
  public:
   struct Job {
     std::uint64_t ticket = 0;
     std::weak_ptr<const std::string> file;
     PictureSize size;
+    int mipmaps = 0;  // At most, each half the one before, down to a pixel.
   };
 
   struct Done {
     std::uint64_t ticket = 0;
-    Picture picture;  // With premultiplied alpha.
+    std::vector<Picture> levels;  // With premultiplied alpha, the picture itself first.
     bool opaque = false;
     std::string failure;  // Empty when it was decoded.
   };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Error.h"
@@ -21,21 +22,28 @@ constexpr float kSharperSteps = 4;
 // of the corners of a quad drawn at the scale from asking for a sharper copy.
 constexpr float kUnseenStretch = 1.02f;
 
-unsigned Allocate(const Picture& picture) {
+// Room for the picture and so many mipmaps.
+unsigned Allocate(const Picture& picture, int levels) {
   GLint mostSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mostSide);
   if (std::max(picture.width, picture.height) > mostSide) throw Error("it is over {} pixels long", mostSide);
   unsigned name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
   return name;
 }
 
-void UploadRows(const Picture& picture, int first, int count) {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, picture.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+// The picture and its mipmaps, each half the one before, down to a pixel.
+int LevelsFor(const Picture& picture) {
+  const int widest =
+      static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture.width, picture.height))));
+  return std::min(kLastMipmap + 1, widest);
+}
+
+void UploadRows(const Picture& picture, int level, int first, int count) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, picture.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
                   picture.rgba.data() + std::ptrdiff_t{4} * picture.width * first);
 }
 
@@ -93,7 +101,7 @@ void TextureStore::Prepare(const Texture& texture, Copy& copy, float scale) {
   jobs_[copy.ticket] = {texture.Serial(), scale};
   const Vec2 size = texture.Size();
   const PictureSize whole{static_cast<int>(size.x), static_cast<int>(size.y)};
-  decoder_.Add({copy.ticket, texture.SharedFileBytes(), ScaledSize(whole, scale)});
+  decoder_.Add({copy.ticket, texture.SharedFileBytes(), ScaledSize(whole, scale), kLastMipmap});
   // Until it is drawn, nothing says what scale the decode must reach.
   copy.asked = std::max(copy.asked, scale);
 }
@@ -103,10 +111,11 @@ void TextureStore::AddPixels(const Texture& texture, Copy& copy) {
   copy.opaque = PremultiplyAlpha(picture.rgba);
   copy.scale = 1;
   try {
-    copy.name = Allocate(picture);
-    UploadRows(picture, 0, picture.height);
+    const int levels = LevelsFor(picture);
+    copy.name = Allocate(picture, levels);
+    UploadRows(picture, 0, 0, picture.height);
     glGenerateMipmap(GL_TEXTURE_2D);
-    copy.hasMipmaps = true;
+    copy.hasMipmaps = levels > 1;
   } catch (const Error& failure) {
     copy.damaged = true;
     log::Error("the picture \"{}\" cannot be drawn: {}", texture.Name(), failure.what());
@@ -140,11 +149,11 @@ void TextureStore::UploadSome(std::size_t budget) {
   });
   while (!uploads_.empty() && budget > 0) {
     Upload& upload = uploads_.front();
-    const Picture& picture = upload.decoded.picture;
+    const std::vector<Picture>& levels = upload.decoded.levels;
+    const Picture& picture = levels[upload.level];
     Copy& copy = copies_.at(upload.serial);
-    const std::size_t rowBytes = std::size_t{4} * picture.width;
     try {
-      if (upload.name == 0) upload.name = Allocate(picture);
+      if (upload.name == 0) upload.name = Allocate(picture, static_cast<int>(levels.size()));
     } catch (const Error& failure) {
       log::Error("a picture of {} x {} pixels cannot be drawn: {}", picture.width, picture.height,
                  failure.what());
@@ -153,21 +162,22 @@ void TextureStore::UploadSome(std::size_t budget) {
       uploads_.pop_front();
       continue;
     }
-    // A large picture goes up in bands over several frames.
+    // A large picture goes up in bands over several frames, and then its mipmaps.
+    const std::size_t rowBytes = std::size_t{4} * picture.width;
     const int rows = std::clamp(static_cast<int>(budget / rowBytes), 1, picture.height - upload.rowsDone);
     glBindTexture(GL_TEXTURE_2D, upload.name);
-    UploadRows(picture, upload.rowsDone, rows);
+    UploadRows(picture, static_cast<int>(upload.level), upload.rowsDone, rows);
     upload.rowsDone += rows;
     budget -= std::min(budget, rows * rowBytes);
     if (upload.rowsDone < picture.height) continue;
+    upload.rowsDone = 0;
+    if (++upload.level < levels.size()) continue;
 
-    glGenerateMipmap(GL_TEXTURE_2D);
-    budget -= std::min(budget, picture.rgba.size() / 3);
     glDeleteTextures(1, &copy.name);
     copy.name = upload.name;
     copy.scale = upload.scale;
     copy.opaque = upload.decoded.opaque;
-    copy.hasMipmaps = true;
+    copy.hasMipmaps = levels.size() > 1;
     copy.ticket = 0;
     uploads_.pop_front();
   }

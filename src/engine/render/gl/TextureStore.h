@@ -57,6 +57,7 @@ class TextureStore {
     float scale = 0;
     PictureDecoder::Done decoded;
     unsigned name = 0;
+    std::size_t level = 0;
     int rowsDone = 0;
   };
 
