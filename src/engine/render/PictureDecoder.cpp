@@ -10,10 +10,10 @@ namespace {
 // Each holds a whole picture in memory, and the main thread needs a core of its own.
 constexpr unsigned kMostThreads = 4;
 
-PictureDecoder::Done Decode(const PictureDecoder::Job& job, const std::string& file) {
+PictureDecoder::Done Decode(PictureDecoder::Job& job, const std::string* file) {
   PictureDecoder::Done done{.ticket = job.ticket};
   try {
-    Picture picture = DecodePicture(file);
+    Picture picture = file ? DecodePicture(*file) : std::move(job.pixels);
     done.opaque = PremultiplyAlpha(picture.rgba);
     const bool smaller = job.size.width < picture.width || job.size.height < picture.height;
     done.levels.push_back(smaller ? ShrinkPicture(picture, job.size) : std::move(picture));
@@ -70,12 +70,13 @@ bool PictureDecoder::WaitForOne() {
 void PictureDecoder::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (wake_.wait(lock, stop, [&] { return !waiting_.empty() && doneBytes_ < kMostWaitingBytes; })) {
-    const Job job = std::move(waiting_.front());
+    Job job = std::move(waiting_.front());
     waiting_.pop_front();
-    if (const std::shared_ptr<const std::string> file = job.file.lock()) {
+    const std::shared_ptr<const std::string> file = job.file.lock();
+    if (file || job.pixels.width > 0) {
       ++busy_;
       lock.unlock();
-      Done done = Decode(job, *file);
+      Done done = Decode(job, file.get());
       // The whole picture just freed would otherwise stay with this thread's part of the heap.
       malloc_trim(0);
       lock.lock();

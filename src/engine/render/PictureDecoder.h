@@ -18,9 +18,11 @@ namespace engine {
 // mipmaps, so that the main thread has only to upload them. It is used from one thread.
 class PictureDecoder {
  public:
+  // Of a file, or else of pixels in memory.
   struct Job {
     std::uint64_t ticket = 0;
     std::weak_ptr<const std::string> file;
+    Picture pixels;
     PictureSize size;
     int mipmaps = 0;  // At most, each half the one before, down to a pixel.
   };

@@ -158,6 +158,18 @@ TEST_F(RendererTest, APictureNotYetDecodedDrawsNothingUntilItIsReady) {
   EXPECT_TRUE(Near(Shot(Vec2(0), Renderer::Pictures::Ready).At(9, 9), kRed));
 }
 
+TEST_F(RendererTest, PixelsChangedWhileTheirCopyIsMadeStillShow) {
+  const auto texture = Texture::FromPicture(Drawn(2, 2, [](int, int) { return kRed; }));
+  list.Clear(kBlue);
+  Add({texture.get()});
+  Shot(Vec2(0), Renderer::Pictures::Ready);
+  texture->Patch(0, 0, Drawn(1, 1, [](int, int) { return kGreen; }));
+  ASSERT_GT(FramesUntilReady(*texture), 0);
+  const Picture shot = Shot(Vec2(0), Renderer::Pictures::Ready);
+  EXPECT_TRUE(Near(shot.At(0, 0), kGreen));
+  EXPECT_TRUE(Near(shot.At(63, 63), kRed));
+}
+
 TEST_F(RendererTest, ManyNewPicturesGoUpOverSeveralFrames) {
   constexpr int kSide = 512;
   constexpr std::size_t kBytes = std::size_t{4} * kSide * kSide;

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/core/Error.h"
@@ -35,11 +34,8 @@ unsigned Allocate(const Picture& picture, int levels) {
   return name;
 }
 
-// The picture and its mipmaps, each half the one before, down to a pixel.
-int LevelsFor(const Picture& picture) {
-  const int widest =
-      static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture.width, picture.height))));
-  return std::min(kLastMipmap + 1, widest);
+Texture::Rows Union(Texture::Rows one, Texture::Rows other) {
+  return {std::min(one.first, other.first), std::max(one.end, other.end)};
 }
 
 void UploadRows(const Picture& picture, int level, int first, int count) {
@@ -76,9 +72,13 @@ void TextureStore::Refresh(Vec2 screen, bool whole) {
       const float needed = std::max(KeptScale(*texture, screen), copy.asked);
       if (copy.ticket == 0 && !copy.damaged && needed > copy.scale) Prepare(*texture, copy, needed);
     } else if (added) {
-      AddPixels(*texture, copy);
-    } else if (changed && copy.name != 0) {
-      Update(copy, texture->Pixels(), *changed);
+      PreparePixels(*texture, copy);
+    } else if (changed || copy.unsent) {
+      copy.unsent = changed && copy.unsent ? Union(*changed, *copy.unsent)
+                    : changed              ? *changed
+                                           : *copy.unsent;
+      if (copy.name != 0 && copy.ticket == 0)
+        Update(copy, texture->Pixels(), *std::exchange(copy.unsent, {}));
     }
   }
   std::erase_if(copies_, [](const auto& entry) {
@@ -101,25 +101,16 @@ void TextureStore::Prepare(const Texture& texture, Copy& copy, float scale) {
   jobs_[copy.ticket] = {texture.Serial(), scale};
   const Vec2 size = texture.Size();
   const PictureSize whole{static_cast<int>(size.x), static_cast<int>(size.y)};
-  decoder_.Add({copy.ticket, texture.SharedFileBytes(), ScaledSize(whole, scale), kLastMipmap});
+  decoder_.Add({copy.ticket, texture.SharedFileBytes(), {}, ScaledSize(whole, scale), kLastMipmap});
   // Until it is drawn, nothing says what scale the decode must reach.
   copy.asked = std::max(copy.asked, scale);
 }
 
-void TextureStore::AddPixels(const Texture& texture, Copy& copy) {
-  Picture picture = texture.Pixels();
-  copy.opaque = PremultiplyAlpha(picture.rgba);
-  copy.scale = 1;
-  try {
-    const int levels = LevelsFor(picture);
-    copy.name = Allocate(picture, levels);
-    UploadRows(picture, 0, 0, picture.height);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    copy.hasMipmaps = levels > 1;
-  } catch (const Error& failure) {
-    copy.damaged = true;
-    log::Error("the picture \"{}\" cannot be drawn: {}", texture.Name(), failure.what());
-  }
+void TextureStore::PreparePixels(const Texture& texture, Copy& copy) {
+  copy.ticket = ++lastTicket_;
+  jobs_[copy.ticket] = {texture.Serial(), 1};
+  const Picture& pixels = texture.Pixels();
+  decoder_.Add({copy.ticket, {}, pixels, {pixels.width, pixels.height}, kLastMipmap});
 }
 
 void TextureStore::TakeDecoded() {

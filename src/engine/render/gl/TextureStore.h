@@ -10,7 +10,8 @@
 namespace engine {
 
 // OpenGL's copy of every living texture, with premultiplied alpha, no larger than the screen can show. Files
-// are decoded and shrunk on other threads; the main thread only uploads, so many bytes a frame.
+// are decoded and shrunk, and mipmaps made, on other threads; the main thread only uploads, so many bytes a
+// frame. Pixels that change are updated in place.
 class TextureStore {
  public:
   struct Copy {
@@ -22,6 +23,7 @@ class TextureStore {
     bool opaque = false;
     bool hasMipmaps = false;
     bool damaged = false;
+    std::optional<Texture::Rows> unsent;  // Rows that changed while the copy was being made.
     bool alive = true;
   };
 
@@ -62,7 +64,7 @@ class TextureStore {
   };
 
   void Prepare(const Texture& texture, Copy& copy, float scale);
-  void AddPixels(const Texture& texture, Copy& copy);
+  void PreparePixels(const Texture& texture, Copy& copy);
   void TakeDecoded();
   void UploadSome(std::size_t budget);
   void Update(Copy& copy, const Picture& picture, Texture::Rows rows);
