@@ -155,7 +155,8 @@ void TextureStore::UploadSome(std::size_t budget) {
     }
     // A large picture goes up in bands over several frames, and then its mipmaps.
     const std::size_t rowBytes = std::size_t{4} * picture.width;
-    const int rows = std::clamp(static_cast<int>(budget / rowBytes), 1, picture.height - upload.rowsDone);
+    const auto left = static_cast<std::size_t>(picture.height - upload.rowsDone);
+    const int rows = static_cast<int>(std::clamp(budget / rowBytes, std::size_t{1}, left));
     glBindTexture(GL_TEXTURE_2D, upload.name);
     UploadRows(picture, static_cast<int>(upload.level), upload.rowsDone, rows);
     upload.rowsDone += rows;
