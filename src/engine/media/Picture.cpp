@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Error.h"
@@ -87,6 +88,37 @@ Picture DecodePicture(std::string_view bytes) {
     throw Error("the picture cannot be converted: {}", SDL_GetError());
   }
   return picture;
+}
+
+Picture ShrinkPicture(const Picture& picture, PictureSize size) {
+  if (size.width > picture.width || size.height > picture.height || size.width < 1 || size.height < 1) {
+    throw Error("a picture of {} x {} pixels cannot shrink to {} x {}", picture.width, picture.height,
+                size.width, size.height);
+  }
+  // A linear filter reads only the pixels next to a point, so halving first lets every pixel count.
+  Picture shrunk;
+  const Picture* from = &picture;
+  while (from->width != size.width || from->height != size.height) {
+    Picture step(std::max(size.width, (from->width + 1) / 2), std::max(size.height, (from->height + 1) / 2));
+    if (SDL_SoftStretchLinear(View(*from).get(), nullptr, View(step).get(), nullptr) != 0) {
+      throw Error("the picture cannot be shrunk: {}", SDL_GetError());
+    }
+    shrunk = std::move(step);
+    from = &shrunk;
+  }
+  return from == &picture ? picture : shrunk;
+}
+
+bool PremultiplyAlpha(std::span<std::uint8_t> rgba) {
+  bool opaque = true;
+  for (std::size_t at = 0; at < rgba.size(); at += 4) {
+    const int alpha = rgba[at + 3];
+    if (alpha == 255) continue;
+    opaque = false;
+    for (std::uint8_t& channel : rgba.subspan(at, 3))
+      channel = static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+  }
+  return opaque;
 }
 
 std::string EncodePng(const Picture& picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,11 @@ struct PictureSize {
 PictureSize ReadPictureSize(std::string_view bytes);
 Picture DecodePicture(std::string_view bytes);
 std::string EncodePng(const Picture& picture);
+
+// Shrinks a picture to `size`, no larger than it is, averaging every pixel that falls into another. Its
+// alpha should be premultiplied, or clear pixels would lend their colour to their neighbours.
+Picture ShrinkPicture(const Picture& picture, PictureSize size);
+// Answers whether every pixel is opaque.
+bool PremultiplyAlpha(std::span<std::uint8_t> rgba);
 
 }  // namespace engine

@@ -62,6 +62,8 @@ Ref<SpriteSheet> SpriteSheet::Decode(AssetSource& source, const std::string& pat
   if (const Json* filter = list.Find("filter")) texture->smooth = ReadChoice(*filter, kFilters) == 0;
   if (const Json* repeat = list.Find("repeat")) texture->repeat = repeat->Bool();
   const float density = ReadPositive(list.Find("density"), 1);
+  texture->density = density;
+  texture->pixelsPerUnit = ReadPositive(list.Find("pixelsPerUnit"), texture->pixelsPerUnit);
 
   const Json whole = Json::Array{Json::Object{{"name", texture->Name()}}};
   for (const Json& json : (list.Find("sprites") ? list["sprites"] : whole).Items()) {

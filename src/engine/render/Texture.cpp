@@ -36,7 +36,7 @@ Ref<Texture> Texture::Decode(AssetSource& source, const std::string& path) {
 Ref<Texture> Texture::FromFileBytes(std::string bytes) {
   auto texture = std::make_shared<Texture>();
   texture->size_ = ReadPictureSize(bytes);
-  texture->file_ = std::move(bytes);
+  texture->file_ = std::make_shared<const std::string>(std::move(bytes));
   return texture;
 }
 
@@ -47,7 +47,7 @@ Ref<Texture> Texture::FromPicture(Picture picture) {
 }
 
 void Texture::SetPicture(Picture picture) {
-  std::string().swap(file_);
+  file_.reset();
   picture_ = std::move(picture);
   size_ = {picture_.width, picture_.height};
   changed_ = Rows{0, picture_.height};

@@ -13,7 +13,8 @@ namespace engine {
 class AssetSource;
 
 // A picture to draw with. It needs no graphics context: a file stays encoded until a renderer wants it, so
-// a run that draws nothing decodes nothing. Its coordinates run from (0, 0) at the top left to (1, 1).
+// a run that draws nothing decodes nothing, and a renderer keeps it only as large as its screen can show. Its
+// coordinates run from (0, 0) at the top left to (1, 1).
 class Texture : public Asset {
  public:
   struct Rows {
@@ -42,12 +43,17 @@ class Texture : public Asset {
 
   bool smooth = true;  // Otherwise every pixel stays a square.
   bool repeat = false;
+  // Its pixels to a pixel of the reference screen, and those to a world unit: how large it is drawn.
+  float density = 1;
+  float pixelsPerUnit = 100;
 
   // The rest is for renderers. Every texture that lives, oldest first; no two ever share a serial.
   static const std::vector<const Texture*>& All();
   std::uint64_t Serial() const { return serial_; }
-  // It has one of the two. A file never changes, and may be decoded on any thread.
-  const std::string& FileBytes() const { return file_; }
+  // It has one of the two. A file never changes, and may be decoded on any thread, for as long as the
+  // texture keeps it: a decode that holds it weakly is not worth finishing once it has gone.
+  const std::string& FileBytes() const { return file_ ? *file_ : kNoFile; }
+  std::weak_ptr<const std::string> SharedFileBytes() const { return file_; }
   const Picture& Pixels() const { return picture_; }
   // The rows of Pixels() that have changed since this was last asked.
   std::optional<Rows> TakeChanges() const;
@@ -55,9 +61,11 @@ class Texture : public Asset {
  private:
   void OnUnload() override { Release(); }
 
+  static inline const std::string kNoFile;
+
   std::uint64_t serial_;
   PictureSize size_;
-  std::string file_;
+  std::shared_ptr<const std::string> file_;
   Picture picture_;
   mutable std::optional<Rows> changed_;
 };

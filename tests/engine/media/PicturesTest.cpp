@@ -37,6 +37,34 @@ TEST(Picture, SurvivesPngAndRefusesDamage) {
   }
 }
 
+TEST(Picture, ShrinksByAveragingEveryPixel) {
+  // One-pixel stripes and checks: skipping any pixel would leave black or white.
+  Picture checks(48, 30);
+  for (std::size_t at = 0; at < checks.rgba.size(); at += 4) {
+    const std::size_t x = at / 4 % checks.width, y = at / 4 / checks.width;
+    for (std::size_t i = 0; i < 4; ++i) checks.rgba[at + i] = i == 3 || (x + y) % 2 ? 255 : 0;
+  }
+  for (const PictureSize size :
+       {PictureSize{24, 15}, PictureSize{12, 8}, PictureSize{5, 3}, PictureSize{48, 30}}) {
+    const Picture shrunk = ShrinkPicture(checks, size);
+    ASSERT_EQ(shrunk.width, size.width);
+    ASSERT_EQ(shrunk.height, size.height);
+    if (size.width == checks.width) {
+      EXPECT_EQ(shrunk.rgba, checks.rgba);
+      continue;
+    }
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        const Color color = shrunk.At(x, y);
+        EXPECT_NEAR(color.g, 0.5f, 0.1f) << size.width << " x " << size.height << " at " << x << ", " << y;
+        EXPECT_EQ(color.a, 1);
+      }
+    }
+  }
+  EXPECT_THROW(ShrinkPicture(checks, {49, 30}), Error);
+  EXPECT_THROW(ShrinkPicture(checks, {0, 30}), Error);
+}
+
 TEST(Gif, ReportsFramesDelaysAndLoops) {
   const std::string bytes = encode::EncodeGif({34, 18, 3, {{Half(kRed), 0.25f}, {Picture(34, 18), 0}}});
   const Gif gif = DecodeGif(bytes);

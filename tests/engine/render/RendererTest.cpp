@@ -4,7 +4,16 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <thread>
+
 #include "engine/host/GlWindow.h"
+#include "engine/io/Bundle.h"
+#include "engine/io/BundleWriter.h"
+#include "engine/scene/Scenes.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -40,9 +49,20 @@ struct RendererTest : testing::Test {
   void Add(const Paint& paint, Color color = kWhite, Rect area = kAll) {
     list.Add(paint, Mat4(1), area, {{0, 1}, {1, 0}}, color);
   }
-  Picture Shot(Vec2 corner = Vec2(0)) {
-    renderer.Draw(list, corner);
+  Picture Shot(Vec2 corner = Vec2(0), Renderer::Pictures pictures = Renderer::Pictures::All) {
+    renderer.Draw(list, corner, pictures);
     return renderer.ReadPixels(kSize);
+  }
+  // Draws a player's frame until the texture has a copy, for at most a few seconds of decoding.
+  int FramesUntilReady(const Texture& texture) {
+    for (int frames = 1; frames < 5000; ++frames) {
+      Shot(Vec2(0), Renderer::Pictures::Ready);
+      if (const TextureStore::Copy* copy = renderer.Textures().Find(texture); copy && copy->name != 0) {
+        return frames;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return -1;
   }
 
   GlWindow window{kSize};
@@ -126,6 +146,111 @@ TEST_F(RendererTest, AChangedTextureShowsAndADamagedOneDrawsNothing) {
   EXPECT_TRUE(Near(Shot().At(0, 0), kRed));
   texture->SetPicture(Drawn(3, 3, [](int, int) { return kGreen; }));
   EXPECT_TRUE(Near(Shot().At(0, 63), kGreen));
+}
+
+TEST_F(RendererTest, APictureNotYetDecodedDrawsNothingUntilItIsReady) {
+  const auto texture = Texture::FromFileBytes(EncodePng(Drawn(4, 4, [](int, int) { return kRed; })));
+  texture->density = 0.01f;  // So that a copy of its full size is kept.
+  list.Clear(kBlue);
+  Add({texture.get()});
+  EXPECT_TRUE(Near(Shot(Vec2(0), Renderer::Pictures::Ready).At(9, 9), kBlue));
+  EXPECT_GT(FramesUntilReady(*texture), 0);
+  EXPECT_TRUE(Near(Shot(Vec2(0), Renderer::Pictures::Ready).At(9, 9), kRed));
+}
+
+TEST_F(RendererTest, PixelsChangedWhileTheirCopyIsMadeStillShow) {
+  const auto texture = Texture::FromPicture(Drawn(2, 2, [](int, int) { return kRed; }));
+  list.Clear(kBlue);
+  Add({texture.get()});
+  Shot(Vec2(0), Renderer::Pictures::Ready);
+  texture->Patch(0, 0, Drawn(1, 1, [](int, int) { return kGreen; }));
+  ASSERT_GT(FramesUntilReady(*texture), 0);
+  const Picture shot = Shot(Vec2(0), Renderer::Pictures::Ready);
+  EXPECT_TRUE(Near(shot.At(0, 0), kGreen));
+  EXPECT_TRUE(Near(shot.At(63, 63), kRed));
+}
+
+TEST_F(RendererTest, ManyNewPicturesGoUpOverSeveralFrames) {
+  constexpr int kSide = 512;
+  constexpr std::size_t kBytes = std::size_t{4} * kSide * kSide;
+  constexpr std::size_t kCount = 3 * TextureStore::kUploadBytesPerFrame / kBytes;
+  const std::string png = EncodePng(Drawn(kSide, kSide, [](int x, int y) {
+    return Color{x / 512.f, y / 512.f, 1};
+  }));
+  std::vector<Ref<Texture>> textures;
+  for (std::size_t at = 0; at < kCount; ++at) {
+    textures.push_back(Texture::FromFileBytes(png));
+    textures.back()->density = 0.01f;
+  }
+  // With the decodes finished, only the budget holds them back.
+  Shot(Vec2(0), Renderer::Pictures::Ready);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::size_t ready = 0;
+  int frames = 0;
+  while (ready < kCount && frames < 100) {
+    Shot(Vec2(0), Renderer::Pictures::Ready);
+    ++frames;
+    const std::size_t before = std::exchange(ready, 0);
+    for (const Ref<Texture>& texture : textures) {
+      const TextureStore::Copy* copy = renderer.Textures().Find(*texture);
+      ready += copy && copy->name != 0;
+    }
+    // What a frame finishes fits its budget, but for the last picture begun.
+    EXPECT_LE((ready - before) * kBytes, TextureStore::kUploadBytesPerFrame + kBytes) << "frame " << frames;
+  }
+  EXPECT_EQ(ready, kCount);
+  EXPECT_GE(frames, 3);
+}
+
+TEST_F(RendererTest, APictureDrawnLargerThanItsScreenNeedsGetsASharperCopy) {
+  // Kept for this small screen at a tenth of its size, but drawn at its full size.
+  const Picture stripes = Drawn(64, 64, [](int x, int) { return x % 2 ? kBlack : kWhite; });
+  const auto texture = Texture::FromFileBytes(EncodePng(stripes));
+  Add({texture.get()});
+  EXPECT_TRUE(Shot().rgba == stripes.rgba);
+  EXPECT_EQ(renderer.Textures().Find(*texture)->scale, 1);
+}
+
+// Reads the name of the copy of a texture, which must have one, after a shot.
+unsigned CopyName(const Renderer& renderer, const Texture& texture) {
+  const TextureStore::Copy* copy = renderer.Textures().Find(texture);
+  return copy ? copy->name : 0;
+}
+
+TEST_F(RendererTest, TheCopiesOfAClosedBundleAreFreed) {
+  test::TempDir folder;
+  WriteBundle(folder.Path() / "bundle",
+              {{"Art/Red.png", EncodePng(Drawn(8, 8, [](int, int) { return kRed; }))}});
+  const auto bundle = Bundle::Open(folder.Path() / "bundle");
+  const Ref<Texture> texture = bundle->Load<Texture>("Red");
+  Shot();
+  const unsigned name = CopyName(renderer, *texture);
+  ASSERT_NE(name, 0u);
+  ASSERT_TRUE(glIsTexture(name));
+  bundle->Close();
+  Shot();
+  EXPECT_EQ(renderer.Textures().Find(*texture), nullptr);
+  EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(RendererTest, TheCopiesOfAnUnloadedSceneAreFreed) {
+  test::TestWorld game;
+  game.resources.Write("Art/Red.png", EncodePng(Drawn(8, 8, [](int, int) { return kRed; })));
+  game.resources.Write("Painted.json", R"({"children": [{"name": "A", "components": {
+                                            "SpriteRenderer": {"sprite": "Art/Red"}}}]})");
+  game.resources.Write("Bare.json", R"({"children": [{"name": "B"}]})");
+  Scenes& scenes = game.world.Provide(std::make_shared<Scenes>(std::vector<std::string>{"Painted", "Bare"}));
+  scenes.LoadNow(0);
+  game.Frame();
+  Shot();
+  std::vector<unsigned> names;
+  for (const Texture* texture : Texture::All()) names.push_back(CopyName(renderer, *texture));
+  std::erase(names, 0u);
+  ASSERT_FALSE(names.empty());
+  scenes.LoadNow(1);
+  game.Frame();
+  Shot();
+  for (const unsigned name : names) EXPECT_FALSE(glIsTexture(name)) << name;
 }
 
 }  // namespace

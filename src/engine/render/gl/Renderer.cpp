@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/vector_int2.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -49,18 +50,21 @@ Rect UvBounds(std::span<const Vertex> vertices) {
   return bounds;
 }
 
-// Whether a quad is drawn at less than half its size, where a linear filter would skip texels.
-bool IsShrunk(std::span<const Vertex> vertices, Vec2 textureSize, Vec2 screenSize) {
-  const auto shrunk = [&](const Vertex& from, const Vertex& to) {
-    const Vec2 texels = (to.uv - from.uv) * textureSize;
-    const Vec2 twicePixels =
-        (Vec2(to.position) / to.position.w - Vec2(from.position) / from.position.w) * screenSize;
-    return glm::dot(texels, texels) > glm::dot(twicePixels, twicePixels);
+// How many screen pixels each of the texture's pixels spans along the quads' sides.
+TextureStore::Stretch StretchOf(std::span<const Vertex> vertices, Vec2 textureSize, Vec2 screenSize) {
+  TextureStore::Stretch stretch{std::numeric_limits<float>::infinity(), 0};
+  const auto side = [&](const Vertex& from, const Vertex& to) {
+    const float texels = glm::length((to.uv - from.uv) * textureSize);
+    const Vec2 clip = Vec2(to.position) / to.position.w - Vec2(from.position) / from.position.w;
+    if (texels == 0) return;
+    const float pixels = glm::length(clip * screenSize / 2.f) / texels;
+    stretch = {std::min(stretch.least, pixels), std::max(stretch.most, pixels)};
   };
   for (std::size_t at = 0; at < vertices.size(); at += 4) {
-    if (shrunk(vertices[at], vertices[at + 1]) || shrunk(vertices[at], vertices[at + 3])) return true;
+    side(vertices[at], vertices[at + 1]);
+    side(vertices[at], vertices[at + 3]);
   }
-  return false;
+  return stretch;
 }
 
 bool CoversWhatIsBehind(Shader shader, const TextureStore::Copy* texture, std::span<const Vertex> vertices) {
@@ -87,9 +91,20 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-void Renderer::Draw(const DrawList& list, Vec2 corner) {
+void Renderer::Draw(const DrawList& list, Vec2 corner, Pictures pictures) {
+  const bool whole = pictures == Pictures::All;
+  textures_.Refresh(list.ScreenSize(), whole);
+  textures_.TakeSharperAsked();
+  DrawAll(list, corner);
+  // Drawing found a picture stretched further than its copy allows.
+  if (whole && textures_.TakeSharperAsked()) {
+    textures_.Refresh(list.ScreenSize(), whole);
+    DrawAll(list, corner);
+  }
+}
+
+void Renderer::DrawAll(const DrawList& list, Vec2 corner) {
   const Rect viewport{corner, corner + list.ScreenSize()};
-  textures_.Refresh();
   Upload(list.Vertices());
   Clear(viewport, list.Background());
   const glm::ivec2 origin(corner), size(list.ScreenSize());
@@ -131,7 +146,7 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
   if (texture) {
     const bool scrolled = material && material->textureOffset != Vec2(0);
     copy = textures_.Bind(*texture, texture->repeat || scrolled,
-                          IsShrunk(vertices, texture->Size(), list.ScreenSize()));
+                          StretchOf(vertices, texture->Size(), list.ScreenSize()));
     if (!copy) return;
   }
   programs_.Use(shader, texture != nullptr);

@@ -12,12 +12,17 @@ class Renderer {
   Renderer();
   ~Renderer();
 
+  // A player's frame draws the pictures that are ready; a shot waits for all.
+  enum class Pictures { Ready, All };
+
   // With the list's bottom left at `corner` of the window, and black around it.
-  void Draw(const DrawList& list, Vec2 corner = Vec2(0));
+  void Draw(const DrawList& list, Vec2 corner = Vec2(0), Pictures pictures = Pictures::Ready);
+  const TextureStore& Textures() const { return textures_; }
   // What has been drawn from the window's bottom left, made opaque.
   Picture ReadPixels(Vec2 size) const;
 
  private:
+  void DrawAll(const DrawList& list, Vec2 corner);
   void Clear(const Rect& viewport, Color background);
   void Upload(std::span<const DrawList::Vertex> vertices);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch);

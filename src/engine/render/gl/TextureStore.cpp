@@ -3,99 +3,175 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <deque>
-#include <future>
+#include <cmath>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureScale.h"
 
 namespace engine {
 namespace {
 
 // Smaller ones would blend the neighbours in a sheet.
 constexpr int kLastMipmap = 3;
-// Each holds a whole picture in memory.
-constexpr std::size_t kDecodesAtOnce = 4;
+// A copy that drawing finds too small grows by these steps, so that a slow zoom does not decode it each
+// frame.
+constexpr float kSharperSteps = 4;
+// Stretching a copy's pixels this much further than its scale shows no difference, and keeps the rounding
+// of the corners of a quad drawn at the scale from asking for a sharper copy.
+constexpr float kUnseenStretch = 1.02f;
 
-struct Decoded {
-  Picture picture;
-  bool opaque;
-};
-
-// Answers whether every pixel is opaque.
-bool Premultiply(std::span<std::uint8_t> rgba) {
-  bool opaque = true;
-  for (std::size_t at = 0; at < rgba.size(); at += 4) {
-    const int alpha = rgba[at + 3];
-    if (alpha == 255) continue;
-    opaque = false;
-    for (std::uint8_t& channel : rgba.subspan(at, 3))
-      channel = static_cast<std::uint8_t>((channel * alpha + 127) / 255);
-  }
-  return opaque;
-}
-
-Decoded Decode(const Texture* texture) {
-  Picture picture = texture->FileBytes().empty() ? texture->Pixels() : DecodePicture(texture->FileBytes());
-  const bool opaque = Premultiply(picture.rgba);
-  return {std::move(picture), opaque};
-}
-
-void Upload(TextureStore::Copy& copy, const Decoded& decoded) {
-  const Picture& picture = decoded.picture;
+// Room for the picture and so many mipmaps.
+unsigned Allocate(const Picture& picture, int levels) {
   GLint mostSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mostSide);
   if (std::max(picture.width, picture.height) > mostSide) throw Error("it is over {} pixels long", mostSide);
-  glGenTextures(1, &copy.name);
-  glBindTexture(GL_TEXTURE_2D, copy.name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  copy.hasMipmaps = true;
-  copy.opaque = decoded.opaque;
+  unsigned name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
+  return name;
+}
+
+Texture::Rows Union(Texture::Rows one, Texture::Rows other) {
+  return {std::min(one.first, other.first), std::max(one.end, other.end)};
+}
+
+void UploadRows(const Picture& picture, int level, int first, int count) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, picture.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.rgba.data() + std::ptrdiff_t{4} * picture.width * first);
 }
 
 }  // namespace
 
+TextureStore::TextureStore(std::size_t uploadBytesPerFrame) : uploadBytesPerFrame_(uploadBytesPerFrame) {}
+
 TextureStore::~TextureStore() {
   for (const auto& [serial, copy] : copies_) glDeleteTextures(1, &copy.name);
+  for (const Upload& upload : uploads_) glDeleteTextures(1, &upload.name);
 }
 
-void TextureStore::Refresh() {
+void TextureStore::Refresh(Vec2 screen, bool whole) {
+  // A decode asked for in this frame is never taken in it, so what comes new draws the frame after.
+  TakeDecoded();
   for (auto& [serial, copy] : copies_) copy.alive = false;
-  std::vector<const Texture*> added;
   for (const Texture* texture : Texture::All()) {
     if (texture->IsEmpty()) continue;
     const std::optional<Texture::Rows> changed = texture->TakeChanges();
-    const auto known = copies_.find(texture->Serial());
-    if (known == copies_.end() || known->second.size != texture->Size()) {
-      added.push_back(texture);
-      continue;
+    auto [known, added] = copies_.try_emplace(texture->Serial());
+    Copy& copy = known->second;
+    if (!added && copy.size != texture->Size()) {
+      glDeleteTextures(1, &copy.name);
+      copy = {};
+      added = true;
     }
-    known->second.alive = true;
-    if (changed && known->second.name != 0) Update(known->second, texture->Pixels(), *changed);
+    copy.size = texture->Size();
+    copy.alive = true;
+    if (!texture->FileBytes().empty()) {
+      const float needed = std::max(KeptScale(*texture, screen), copy.asked);
+      if (copy.ticket == 0 && !copy.damaged && needed > copy.scale) Prepare(*texture, copy, needed);
+    } else if (added) {
+      PreparePixels(*texture, copy);
+    } else if (changed || copy.unsent) {
+      copy.unsent = changed && copy.unsent ? Union(*changed, *copy.unsent)
+                    : changed              ? *changed
+                                           : *copy.unsent;
+      if (copy.name != 0 && copy.ticket == 0)
+        Update(copy, texture->Pixels(), *std::exchange(copy.unsent, {}));
+    }
   }
   std::erase_if(copies_, [](const auto& entry) {
     if (!entry.second.alive) glDeleteTextures(1, &entry.second.name);
     return !entry.second.alive;
   });
-  if (!added.empty()) AddAll(added);
+  std::erase_if(jobs_, [&](const auto& job) {
+    const auto copy = copies_.find(job.second.first);
+    return copy == copies_.end() || copy->second.ticket != job.first;
+  });
+  if (!whole) return UploadSome(uploadBytesPerFrame_);
+  do {
+    TakeDecoded();
+    UploadSome(SIZE_MAX);
+  } while (decoder_.WaitForOne());
 }
 
-void TextureStore::AddAll(std::span<const Texture* const> textures) {
-  std::deque<std::future<Decoded>> decodes;
-  auto next = textures.begin();
-  for (const Texture* texture : textures) {
-    while (next != textures.end() && decodes.size() < kDecodesAtOnce) {
-      decodes.push_back(std::async(std::launch::async, Decode, *next++));
+void TextureStore::Prepare(const Texture& texture, Copy& copy, float scale) {
+  copy.ticket = ++lastTicket_;
+  jobs_[copy.ticket] = {texture.Serial(), scale};
+  const Vec2 size = texture.Size();
+  const PictureSize whole{static_cast<int>(size.x), static_cast<int>(size.y)};
+  decoder_.Add({copy.ticket, texture.SharedFileBytes(), {}, ScaledSize(whole, scale), kLastMipmap});
+  // Until it is drawn, nothing says what scale the decode must reach.
+  copy.asked = std::max(copy.asked, scale);
+}
+
+void TextureStore::PreparePixels(const Texture& texture, Copy& copy) {
+  copy.ticket = ++lastTicket_;
+  jobs_[copy.ticket] = {texture.Serial(), 1};
+  const Picture& pixels = texture.Pixels();
+  decoder_.Add({copy.ticket, {}, pixels, {pixels.width, pixels.height}, kLastMipmap});
+}
+
+void TextureStore::TakeDecoded() {
+  for (PictureDecoder::Done& done : decoder_.Take()) {
+    const auto job = jobs_.extract(done.ticket);
+    const auto copy = job ? copies_.find(job.mapped().first) : copies_.end();
+    if (copy == copies_.end() || copy->second.ticket != done.ticket) continue;
+    if (!done.failure.empty()) {
+      const Texture* texture = nullptr;
+      for (const Texture* living : Texture::All())
+        texture = living->Serial() == copy->first ? living : texture;
+      log::Error("the picture \"{}\" cannot be drawn: {}", texture ? texture->Name() : "", done.failure);
+      copy->second.damaged = true;
+      copy->second.ticket = 0;
+      continue;
     }
+    uploads_.push_back({copy->first, done.ticket, job.mapped().second, std::move(done)});
+  }
+}
+
+void TextureStore::UploadSome(std::size_t budget) {
+  std::erase_if(uploads_, [&](const Upload& upload) {
+    const auto copy = copies_.find(upload.serial);
+    const bool wanted = copy != copies_.end() && copy->second.ticket == upload.ticket;
+    if (!wanted) glDeleteTextures(1, &upload.name);
+    return !wanted;
+  });
+  while (!uploads_.empty() && budget > 0) {
+    Upload& upload = uploads_.front();
+    const std::vector<Picture>& levels = upload.decoded.levels;
+    const Picture& picture = levels[upload.level];
+    Copy& copy = copies_.at(upload.serial);
     try {
-      Upload(copies_[texture->Serial()] = {.size = texture->Size()}, decodes.front().get());
+      if (upload.name == 0) upload.name = Allocate(picture, static_cast<int>(levels.size()));
     } catch (const Error& failure) {
-      log::Error("the picture \"{}\" cannot be drawn: {}", texture->Name(), failure.what());
+      log::Error("a picture of {} x {} pixels cannot be drawn: {}", picture.width, picture.height,
+                 failure.what());
+      copy.damaged = true;
+      copy.ticket = 0;
+      uploads_.pop_front();
+      continue;
     }
-    decodes.pop_front();
+    // A large picture goes up in bands over several frames, and then its mipmaps.
+    const std::size_t rowBytes = std::size_t{4} * picture.width;
+    const auto left = static_cast<std::size_t>(picture.height - upload.rowsDone);
+    const int rows = static_cast<int>(std::clamp(budget / rowBytes, std::size_t{1}, left));
+    glBindTexture(GL_TEXTURE_2D, upload.name);
+    UploadRows(picture, static_cast<int>(upload.level), upload.rowsDone, rows);
+    upload.rowsDone += rows;
+    budget -= std::min(budget, rows * rowBytes);
+    if (upload.rowsDone < picture.height) continue;
+    upload.rowsDone = 0;
+    if (++upload.level < levels.size()) continue;
+
+    glDeleteTextures(1, &copy.name);
+    copy.name = upload.name;
+    copy.scale = upload.scale;
+    copy.opaque = upload.decoded.opaque;
+    copy.hasMipmaps = levels.size() > 1;
+    copy.ticket = 0;
+    uploads_.pop_front();
   }
 }
 
@@ -103,7 +179,7 @@ void TextureStore::Update(Copy& copy, const Picture& picture, Texture::Rows rows
   const std::ptrdiff_t rowBytes = 4 * picture.width;
   changedRows_.assign(picture.rgba.begin() + rows.first * rowBytes,
                       picture.rgba.begin() + rows.end * rowBytes);
-  copy.opaque &= Premultiply(changedRows_);
+  copy.opaque &= PremultiplyAlpha(changedRows_);
   // A picture that changes once will again, too often to make them anew.
   copy.hasMipmaps = false;
   glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -111,10 +187,16 @@ void TextureStore::Update(Copy& copy, const Picture& picture, Texture::Rows rows
                   GL_UNSIGNED_BYTE, changedRows_.data());
 }
 
-const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat, bool shrunk) const {
+const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat, Stretch stretch) {
   const auto found = copies_.find(texture.Serial());
   if (found == copies_.end() || found->second.name == 0) return nullptr;
-  const Copy& copy = found->second;
+  Copy& copy = found->second;
+  if (stretch.most > copy.scale * kUnseenStretch && copy.scale < 1) {
+    const float sharper = std::min(1.f, std::ceil(stretch.most * kSharperSteps) / kSharperSteps);
+    sharperAsked_ |= sharper > copy.asked;
+    copy.asked = std::max(copy.asked, sharper);
+  }
+  const bool shrunk = stretch.least < copy.scale / 2;
   const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -124,6 +206,11 @@ const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat
     glTexParameteri(GL_TEXTURE_2D, side, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
   return &copy;
+}
+
+const TextureStore::Copy* TextureStore::Find(const Texture& texture) const {
+  const auto found = copies_.find(texture.Serial());
+  return found == copies_.end() ? nullptr : &found->second;
 }
 
 }  // namespace engine

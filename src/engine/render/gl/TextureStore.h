@@ -1,38 +1,82 @@
 #pragma once
 
-#include <span>
+#include <deque>
 #include <unordered_map>
+#include <utility>
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-// OpenGL's copy of every living texture, with premultiplied alpha.
+// OpenGL's copy of every living texture, with premultiplied alpha, no larger than the screen can show. Files
+// are decoded and shrunk, and mipmaps made, on other threads; the main thread only uploads, so many bytes a
+// frame. Pixels that change are updated in place.
 class TextureStore {
  public:
   struct Copy {
-    unsigned name = 0;  // 0 for a damaged picture.
-    Vec2 size{0};
+    unsigned name = 0;         // 0 until it is uploaded, and for a damaged picture.
+    Vec2 size{0};              // Of the texture, whatever the copy's own.
+    float scale = 0;           // Of the copy to the texture, before rounding its sides up.
+    float asked = 0;           // The scale that drawing has found it needs.
+    std::uint64_t ticket = 0;  // Of the copy being made, if one is.
     bool opaque = false;
     bool hasMipmaps = false;
+    bool damaged = false;
+    std::optional<Texture::Rows> unsent;  // Rows that changed while the copy was being made.
     bool alive = true;
   };
 
-  TextureStore() = default;
+  // How far the pixels of a texture were stretched on the screen in a draw: the fewest and the most screen
+  // pixels along one of its pixels at its full size.
+  struct Stretch {
+    float least = 1;
+    float most = 1;
+  };
+
+  // About a tenth of a frame's time on a software renderer.
+  static constexpr std::size_t kUploadBytesPerFrame = std::size_t{3} << 20;
+
+  explicit TextureStore(std::size_t uploadBytesPerFrame = kUploadBytesPerFrame);
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
   ~TextureStore();
 
-  // Takes in new and changed textures, drawn or not, so that no first use stalls a song. Frees those gone.
-  void Refresh();
-  // Null when there is nothing to draw it with. Only a `shrunk` one pays for choosing among mipmaps.
-  const Copy* Bind(const Texture& texture, bool repeat, bool shrunk) const;
+  // Takes in new and changed textures, drawn or not, so that a texture is ready before it is first drawn
+  // when it comes a few frames early; frees those gone. With `whole`, waits until every one is ready.
+  void Refresh(Vec2 screen, bool whole);
+  // Null when there is nothing to draw it with yet. Only a shrunk one pays for choosing among mipmaps, and
+  // one stretched further than its copy allows gets a sharper copy soon.
+  const Copy* Bind(const Texture& texture, bool repeat, Stretch stretch);
+  const Copy* Find(const Texture& texture) const;
+  // Whether a draw since the last call asked for a sharper copy.
+  bool TakeSharperAsked() { return std::exchange(sharperAsked_, false); }
 
  private:
-  void AddAll(std::span<const Texture* const> textures);
+  struct Upload {
+    std::uint64_t serial = 0;
+    std::uint64_t ticket = 0;
+    float scale = 0;
+    PictureDecoder::Done decoded;
+    unsigned name = 0;
+    std::size_t level = 0;
+    int rowsDone = 0;
+  };
+
+  void Prepare(const Texture& texture, Copy& copy, float scale);
+  void PreparePixels(const Texture& texture, Copy& copy);
+  void TakeDecoded();
+  void UploadSome(std::size_t budget);
   void Update(Copy& copy, const Picture& picture, Texture::Rows rows);
 
+  std::size_t uploadBytesPerFrame_;
   std::unordered_map<std::uint64_t, Copy> copies_;
+  // The texture and the scale of each copy being decoded, by its ticket.
+  std::unordered_map<std::uint64_t, std::pair<std::uint64_t, float>> jobs_;
+  std::deque<Upload> uploads_;
+  PictureDecoder decoder_;
+  std::uint64_t lastTicket_ = 0;
+  bool sharperAsked_ = false;
   std::vector<std::uint8_t> changedRows_;
 };
 
