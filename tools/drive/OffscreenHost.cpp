@@ -33,7 +33,8 @@ Picture OffscreenHost::Shot() {
   Open();
   DrawList list;
   BuildFrame(list);
-  renderer_->Draw(list);
+  // Not a player's frame, so it may wait for every picture.
+  renderer_->Draw(list, Vec2(0), Renderer::Pictures::All);
   return renderer_->ReadPixels(size_);
 }
 
