@@ -7,6 +7,7 @@
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Heap.h"
 #include "engine/host/WindowHost.h"
 #include "engine/media/sound/SoundDevice.h"
 
@@ -32,6 +33,7 @@ int Play(const platform::Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::ReturnLargeBlocks();
   try {
     const auto settings = app::ReadCommandLine(argc, argv, "ZUB5, a four-lane rhythm game.");
     return settings ? Play(*settings) : EXIT_SUCCESS;

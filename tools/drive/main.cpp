@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "drive/Commands.h"
 #include "engine/core/Error.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Text.h"
 
 namespace {
@@ -38,6 +39,7 @@ int Drive(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::ReturnLargeBlocks();
   try {
     return Drive(argc, argv);
   } catch (const std::exception& failure) {
