@@ -134,6 +134,21 @@ TEST_F(RendererTest, ScaledPicturesNeitherShimmerNorShowTheColourOfClearPixels) 
   for (int x = 0; x < 12; ++x) EXPECT_TRUE(Near(shot.At(x, 60), {0.25f, 0.25f, 0.25f}));
 }
 
+TEST_F(RendererTest, APictureFromAFileGetsMipmapsOnlyOnceItIsDrawnSmall) {
+  const auto stripes =
+      Texture::FromFileBytes(EncodePng(Drawn(64, 64, [](int x, int) { return x % 4 ? kBlack : kWhite; })));
+  stripes->density = 0.01f;  // So that a copy of its full size is kept.
+  Add({stripes.get()});
+  Shot();
+  EXPECT_FALSE(renderer.Textures().Find(*stripes)->hasMipmaps);
+
+  list.Begin(kSize);
+  Add({stripes.get()}, kWhite, {{0, 0}, {12, 12}});
+  const Picture shot = Shot();
+  EXPECT_TRUE(renderer.Textures().Find(*stripes)->hasMipmaps);
+  for (int x = 0; x < 12; ++x) EXPECT_TRUE(Near(shot.At(x, 60), {0.25f, 0.25f, 0.25f}));
+}
+
 TEST_F(RendererTest, AChangedTextureShowsAndADamagedOneDrawsNothing) {
   const auto texture = Texture::FromPicture(Drawn(2, 2, [](int, int) { return kRed; }));
   const auto damaged = Texture::FromFileBytes(EncodePng(texture->Pixels()).substr(0, 40));

@@ -70,7 +70,8 @@ void TextureStore::Refresh(Vec2 screen, bool whole) {
     copy.alive = true;
     if (!texture->FileBytes().empty()) {
       const float needed = std::max(KeptScale(*texture, screen), copy.asked);
-      if (copy.ticket == 0 && !copy.damaged && needed > copy.scale) Prepare(*texture, copy, needed);
+      const bool better = needed > copy.scale || (copy.mipmapsAsked && !copy.hasMipmaps);
+      if (copy.ticket == 0 && !copy.damaged && better) Prepare(*texture, copy, std::max(needed, copy.scale));
     } else if (added) {
       PreparePixels(*texture, copy);
     } else if (changed || copy.unsent) {
@@ -86,7 +87,7 @@ void TextureStore::Refresh(Vec2 screen, bool whole) {
     return !entry.second.alive;
   });
   std::erase_if(jobs_, [&](const auto& job) {
-    const auto copy = copies_.find(job.second.first);
+    const auto copy = copies_.find(job.second.serial);
     return copy == copies_.end() || copy->second.ticket != job.first;
   });
   if (!whole) return UploadSome(uploadBytesPerFrame_);
@@ -98,17 +99,22 @@ void TextureStore::Refresh(Vec2 screen, bool whole) {
 
 void TextureStore::Prepare(const Texture& texture, Copy& copy, float scale) {
   copy.ticket = ++lastTicket_;
-  jobs_[copy.ticket] = {texture.Serial(), scale};
+  jobs_[copy.ticket] = {texture.Serial(), scale, copy.mipmapsAsked};
   const Vec2 size = texture.Size();
   const PictureSize whole{static_cast<int>(size.x), static_cast<int>(size.y)};
-  decoder_.Add({copy.ticket, texture.SharedFileBytes(), {}, ScaledSize(whole, scale), kLastMipmap});
+  // Most pictures are never drawn much smaller than their copy, and mipmaps would cost them a third more.
+  decoder_.Add({copy.ticket,
+                texture.SharedFileBytes(),
+                {},
+                ScaledSize(whole, scale),
+                copy.mipmapsAsked ? kLastMipmap : 0});
   // Until it is drawn, nothing says what scale the decode must reach.
   copy.asked = std::max(copy.asked, scale);
 }
 
 void TextureStore::PreparePixels(const Texture& texture, Copy& copy) {
   copy.ticket = ++lastTicket_;
-  jobs_[copy.ticket] = {texture.Serial(), 1};
+  jobs_[copy.ticket] = {texture.Serial(), 1, true};
   const Picture& pixels = texture.Pixels();
   decoder_.Add({copy.ticket, {}, pixels, {pixels.width, pixels.height}, kLastMipmap});
 }
@@ -116,7 +122,7 @@ void TextureStore::PreparePixels(const Texture& texture, Copy& copy) {
 void TextureStore::TakeDecoded() {
   for (PictureDecoder::Done& done : decoder_.Take()) {
     const auto job = jobs_.extract(done.ticket);
-    const auto copy = job ? copies_.find(job.mapped().first) : copies_.end();
+    const auto copy = job ? copies_.find(job.mapped().serial) : copies_.end();
     if (copy == copies_.end() || copy->second.ticket != done.ticket) continue;
     if (!done.failure.empty()) {
       const Texture* texture = nullptr;
@@ -127,7 +133,7 @@ void TextureStore::TakeDecoded() {
       copy->second.ticket = 0;
       continue;
     }
-    uploads_.push_back({copy->first, done.ticket, job.mapped().second, std::move(done)});
+    uploads_.push_back({copy->first, done.ticket, job.mapped().scale, job.mapped().mipmaps, std::move(done)});
   }
 }
 
@@ -169,7 +175,7 @@ void TextureStore::UploadSome(std::size_t budget) {
     copy.name = upload.name;
     copy.scale = upload.scale;
     copy.opaque = upload.decoded.opaque;
-    copy.hasMipmaps = levels.size() > 1;
+    copy.hasMipmaps = upload.mipmaps;
     copy.ticket = 0;
     uploads_.pop_front();
   }
@@ -197,6 +203,10 @@ const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat
     copy.asked = std::max(copy.asked, sharper);
   }
   const bool shrunk = stretch.least < copy.scale / 2;
+  if (shrunk && texture.smooth && !copy.mipmapsAsked && !texture.FileBytes().empty()) {
+    copy.mipmapsAsked = true;
+    sharperAsked_ = true;
+  }
   const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

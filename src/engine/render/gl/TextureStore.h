@@ -22,6 +22,7 @@ class TextureStore {
     std::uint64_t ticket = 0;  // Of the copy being made, if one is.
     bool opaque = false;
     bool hasMipmaps = false;
+    bool mipmapsAsked = false;  // Drawing found it smaller than half the copy.
     bool damaged = false;
     std::optional<Texture::Rows> unsent;  // Rows that changed while the copy was being made.
     bool alive = true;
@@ -45,11 +46,12 @@ class TextureStore {
   // Takes in new and changed textures, drawn or not, so that a texture is ready before it is first drawn
   // when it comes a few frames early; frees those gone. With `whole`, waits until every one is ready.
   void Refresh(Vec2 screen, bool whole);
-  // Null when there is nothing to draw it with yet. Only a shrunk one pays for choosing among mipmaps, and
-  // one stretched further than its copy allows gets a sharper copy soon.
+  // Null when there is nothing to draw it with yet. Only a shrunk one pays for choosing among mipmaps: a
+  // picture from a file gets them soon after it is first drawn so, and one stretched further than its copy
+  // allows gets a sharper copy.
   const Copy* Bind(const Texture& texture, bool repeat, Stretch stretch);
   const Copy* Find(const Texture& texture) const;
-  // Whether a draw since the last call asked for a sharper copy.
+  // Whether a draw since the last call asked for a sharper copy, or one with mipmaps.
   bool TakeSharperAsked() { return std::exchange(sharperAsked_, false); }
 
  private:
@@ -57,6 +59,7 @@ class TextureStore {
     std::uint64_t serial = 0;
     std::uint64_t ticket = 0;
     float scale = 0;
+    bool mipmaps = false;
     PictureDecoder::Done decoded;
     unsigned name = 0;
     std::size_t level = 0;
@@ -71,8 +74,13 @@ class TextureStore {
 
   std::size_t uploadBytesPerFrame_;
   std::unordered_map<std::uint64_t, Copy> copies_;
-  // The texture and the scale of each copy being decoded, by its ticket.
-  std::unordered_map<std::uint64_t, std::pair<std::uint64_t, float>> jobs_;
+  // What each copy being decoded is for, by its ticket.
+  struct Job {
+    std::uint64_t serial = 0;
+    float scale = 0;
+    bool mipmaps = false;
+  };
+  std::unordered_map<std::uint64_t, Job> jobs_;
   std::deque<Upload> uploads_;
   PictureDecoder decoder_;
   std::uint64_t lastTicket_ = 0;
