@@ -57,6 +57,30 @@ Surface View(const Picture& picture) {
           &SDL_FreeSurface};
 }
 
+// Pixels in the format that the file has.
+Surface Load(std::string_view bytes) {
+  StartLibrary();
+  ReadPictureSize(bytes);  // Refuses an absurd size before the memory for it is taken.
+
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Surface decoded(IMG_Load_RW(source, 1), &SDL_FreeSurface);
+  if (!decoded) throw Error("the picture is damaged: {}", IMG_GetError());
+  return decoded;
+}
+
+Picture ToPicture(Surface decoded) {
+  Picture picture(decoded->w, decoded->h);
+  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(decoded.get(), nullptr, View(picture).get(), nullptr) != 0) {
+    throw Error("the picture cannot be converted: {}", SDL_GetError());
+  }
+  return picture;
+}
+
+bool IsSize(const Picture& picture, PictureSize size) {
+  return picture.width == size.width && picture.height == size.height;
+}
+
 }  // namespace
 
 Color Picture::At(int x, int y) const {
@@ -74,20 +98,35 @@ PictureSize ReadPictureSize(std::string_view bytes) {
   return Checked(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
 }
 
-Picture DecodePicture(std::string_view bytes) {
-  StartLibrary();
-  ReadPictureSize(bytes);  // Refuses an absurd size before the memory for it is taken.
+Picture DecodePicture(std::string_view bytes) { return ToPicture(Load(bytes)); }
 
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface decoded(IMG_Load_RW(source, 1), &SDL_FreeSurface);
-  if (!decoded) throw Error("the picture is damaged: {}", IMG_GetError());
-
-  Picture picture(decoded->w, decoded->h);
-  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(decoded.get(), nullptr, View(picture).get(), nullptr) != 0) {
-    throw Error("the picture cannot be converted: {}", SDL_GetError());
+ShrunkPicture DecodeShrunk(std::string_view bytes, PictureSize size) {
+  Surface decoded = Load(bytes);
+  if (size.width > decoded->w || size.height > decoded->h || size.width < 1 || size.height < 1) {
+    throw Error("a picture of {} x {} pixels cannot shrink to {} x {}", decoded->w, decoded->h, size.width,
+                size.height);
   }
-  return picture;
+  ShrunkPicture shrunk;
+  const bool whole = size.width == decoded->w && size.height == decoded->h;
+  if (whole || decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    shrunk.picture = ToPicture(std::move(decoded));
+    shrunk.opaque = PremultiplyAlpha(shrunk.picture.rgba);
+    if (!whole) shrunk.picture = ShrinkPicture(shrunk.picture, size);
+    return shrunk;
+  }
+  // Premultiplied where it lies, and let go after the first halving has read it.
+  shrunk.opaque = true;
+  for (int y = 0; y < decoded->h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(decoded->pixels) + std::ptrdiff_t{y} * decoded->pitch;
+    shrunk.opaque &= PremultiplyAlpha({row, std::size_t{4} * decoded->w});
+  }
+  Picture step(std::max(size.width, (decoded->w + 1) / 2), std::max(size.height, (decoded->h + 1) / 2));
+  if (SDL_SoftStretchLinear(decoded.get(), nullptr, View(step).get(), nullptr) != 0) {
+    throw Error("the picture cannot be shrunk: {}", SDL_GetError());
+  }
+  decoded.reset();
+  shrunk.picture = IsSize(step, size) ? std::move(step) : ShrinkPicture(step, size);
+  return shrunk;
 }
 
 Picture ShrinkPicture(const Picture& picture, PictureSize size) {

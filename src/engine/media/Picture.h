@@ -34,6 +34,14 @@ PictureSize ReadPictureSize(std::string_view bytes);
 Picture DecodePicture(std::string_view bytes);
 std::string EncodePng(const Picture& picture);
 
+// A file's picture as a renderer keeps it: alpha premultiplied, shrunk to `size` (no larger than it is), and
+// whether every pixel is opaque. The file's own pixels are held only once on the way.
+struct ShrunkPicture {
+  Picture picture;
+  bool opaque = false;
+};
+ShrunkPicture DecodeShrunk(std::string_view bytes, PictureSize size);
+
 // Shrinks a picture to `size`, no larger than it is, averaging every pixel that falls into another. Its
 // alpha should be premultiplied, or clear pixels would lend their colour to their neighbours.
 Picture ShrinkPicture(const Picture& picture, PictureSize size);

@@ -13,10 +13,16 @@ constexpr unsigned kMostThreads = 4;
 PictureDecoder::Done Decode(PictureDecoder::Job& job, const std::string* file) {
   PictureDecoder::Done done{.ticket = job.ticket};
   try {
-    Picture picture = file ? DecodePicture(*file) : std::move(job.pixels);
-    done.opaque = PremultiplyAlpha(picture.rgba);
-    const bool smaller = job.size.width < picture.width || job.size.height < picture.height;
-    done.levels.push_back(smaller ? ShrinkPicture(picture, job.size) : std::move(picture));
+    if (file) {
+      ShrunkPicture shrunk = DecodeShrunk(*file, job.size);
+      done.opaque = shrunk.opaque;
+      done.levels.push_back(std::move(shrunk.picture));
+    } else {
+      Picture& picture = job.pixels;
+      done.opaque = PremultiplyAlpha(picture.rgba);
+      const bool smaller = job.size.width < picture.width || job.size.height < picture.height;
+      done.levels.push_back(smaller ? ShrinkPicture(picture, job.size) : std::move(picture));
+    }
     for (int level = 0; level < job.mipmaps; ++level) {
       const Picture& last = done.levels.back();
       if (last.width == 1 && last.height == 1) break;

@@ -65,6 +65,31 @@ TEST(Picture, ShrinksByAveragingEveryPixel) {
   EXPECT_THROW(ShrinkPicture(checks, {0, 30}), Error);
 }
 
+TEST(Picture, DecodedShrunkItIsAsIfPremultipliedThenShrunk) {
+  Picture stripes(48, 30);
+  for (std::size_t at = 0; at < stripes.rgba.size(); at += 4) {
+    const std::size_t x = at / 4 % stripes.width;
+    for (std::size_t i = 0; i < 4; ++i) stripes.rgba[at + i] = i == 3 ? (x % 3) * 120 : (x % 2) * 255;
+  }
+  const std::string png = EncodePng(stripes);
+  for (const PictureSize size :
+       {PictureSize{48, 30}, PictureSize{24, 15}, PictureSize{31, 20}, PictureSize{5, 3}}) {
+    Picture expected = DecodePicture(png);
+    PremultiplyAlpha(expected.rgba);
+    expected = ShrinkPicture(expected, size);
+    const ShrunkPicture shrunk = DecodeShrunk(png, size);
+    EXPECT_FALSE(shrunk.opaque);
+    EXPECT_EQ(shrunk.picture.width, size.width);
+    EXPECT_EQ(shrunk.picture.height, size.height);
+    EXPECT_TRUE(shrunk.picture.rgba == expected.rgba) << size.width << " x " << size.height;
+  }
+  Picture solid(34, 18);
+  std::ranges::fill(solid.rgba, 255);
+  EXPECT_TRUE(DecodeShrunk(EncodePng(solid), {17, 9}).opaque);
+  EXPECT_THROW(DecodeShrunk(png, {49, 30}), Error);
+  EXPECT_THROW(DecodeShrunk(png.substr(0, 60), {24, 15}), Error);
+}
+
 TEST(Gif, ReportsFramesDelaysAndLoops) {
   const std::string bytes = encode::EncodeGif({34, 18, 3, {{Half(kRed), 0.25f}, {Picture(34, 18), 0}}});
   const Gif gif = DecodeGif(bytes);
