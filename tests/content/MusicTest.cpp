@@ -9,6 +9,7 @@
 #include "engine/core/Error.h"
 #include "engine/io/Resources.h"
 #include "engine/media/sound/AudioClip.h"
+#include "engine/media/sound/Mixer.h"
 #include "engine/media/sound/Samples.h"
 #include "support/Paths.h"
 #include "support/TempDir.h"
@@ -137,6 +138,31 @@ TEST_F(MusicTest, ALoopRingsOnIntoItsStartAndAlwaysGivesTheSameBytes) {
   ASSERT_EQ(track.size(), 2 * FramesIn(2));
   EXPECT_GT(PowerOf(track, 0, 0.01), PowerOf(track, 1.99, 0.01) / 2);
   EXPECT_TRUE(EncodeOgg(track) == EncodeOgg(Render(score).Mixed()));
+}
+
+// A song's track is streamed as it plays: resumed anywhere, and looped, it is what the whole track is there.
+TEST_F(MusicTest, ASongsTrackStreamsAsItDecodesWhole) {
+  const test::TempDir dir;
+  const Score score = ReadScore(job, job.ReadJson(Song::ScoreIn("songs/tutorial")));
+  dir.Write("tutorial.ogg", EncodeOgg(Render(score).Mixed()));
+  const auto clip = std::make_shared<Resources>(dir.Path())->Load<AudioClip>("tutorial");
+  ASSERT_TRUE(clip->IsStreamed());
+  const auto whole = clip->Decoded();
+  constexpr int kBuffer = 1024;
+  for (const double from : {0.0, 7.77, clip->Length() - 1}) {
+    Mixer streamed(Mixer::Decoding::Awaited), reference(Mixer::Decoding::Awaited);
+    streamed.Start(clip->Stream(from), 1, true);
+    reference.Start(whole, from, 1, true);
+    streamed.Flush();
+    reference.Flush();
+    std::vector<float> heard(2 * kBuffer), expected(2 * kBuffer);
+    for (int buffer = 0; buffer < 5 * Samples::kRate / kBuffer; ++buffer) {
+      streamed.Render(heard, 0);
+      reference.Render(expected, 0);
+      const auto differs = std::ranges::mismatch(heard, expected).in1 - heard.begin();
+      ASSERT_EQ(differs, std::ssize(heard)) << "from " << from << " s, buffer " << buffer;
+    }
+  }
 }
 
 // The calibration line falls from 200 to -200 in 2 s at an even pace, so it crosses the middle 1 s into each

@@ -15,7 +15,12 @@ constexpr double kPeriod = double{SilentDevice::kBufferFrames} / Samples::kRate;
 }  // namespace
 
 SilentDevice::SilentDevice(const Clock& clock)
-    : clock_(clock), mixer_(std::make_shared<Mixer>()), buffer_(2 * kBufferFrames), origin_(clock.Seconds()) {
+    : clock_(clock),
+      // The virtual clock may run far ahead of real time, so the mixer waits for what is still being decoded,
+      // and a run mixes the same whatever the machine's load.
+      mixer_(std::make_shared<Mixer>(Mixer::Decoding::Awaited)),
+      buffer_(2 * kBufferFrames),
+      origin_(clock.Seconds()) {
   Service<Sound>().Connect(mixer_);
 }
 

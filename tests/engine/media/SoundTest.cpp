@@ -1,6 +1,7 @@
 #include "engine/media/sound/Sound.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "encode/Encode.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,43 @@ std::string Hum() {
   const std::string header =
       "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s;
   return header + std::string(8000, '\xC0');
+}
+
+// 16-bit WAV of a tone under a noise that repeats nowhere, so that a frame out of place shows.
+std::string WaveFile(int channels, int rate, double seconds) {
+  const auto frames = static_cast<std::uint32_t>(seconds * rate);
+  const std::uint32_t bytes = 2 * channels * frames;
+  std::string file = "RIFF";
+  const auto put = [&file](std::uint32_t value, int size) {
+    for (int at = 0; at < size; ++at) file += static_cast<char>(value >> (8 * at));
+  };
+  put(36 + bytes, 4);
+  file += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);
+  put(channels, 2);
+  put(rate, 4);
+  put(2 * channels * rate, 4);
+  put(2 * channels, 2);
+  put(16, 2);
+  file += "data";
+  put(bytes, 4);
+  std::uint32_t noise = 1;
+  for (std::uint32_t frame = 0; frame < frames; ++frame) {
+    for (int channel = 0; channel < channels; ++channel) {
+      noise = noise * 1664525 + 1013904223;
+      put(static_cast<std::uint16_t>(std::lrint(8000 * std::sin(frame * (channel + 1) * 0.01) +
+                                                static_cast<int>(noise >> 20) - 2048)),
+          2);
+    }
+  }
+  return file;
+}
+
+// The heap in use, including what is mapped on its own, as large blocks are.
+std::int64_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }
 
 // Plays the device's part, on the world's clock.
@@ -126,6 +164,72 @@ TEST_F(SoundTest, ASongsSamplesAreFreedWhenItEnds) {
     Run(0.1);
     EXPECT_TRUE(samples.expired()) << end;
     EXPECT_TRUE(!source || !source->IsPlaying()) << end;
+  }
+}
+
+// A song's track may last many minutes; only a few seconds of it are decoded at a time.
+TEST_F(SoundTest, ALongTrackHoldsAFewSecondsWhilePlayingAndNothingOnceEnded) {
+  world.resources.Write("Long.wav", WaveFile(1, 8000, 10 * 60));
+  world.resources.Write("Song.wav", WaveFile(2, 22050, 12));
+  // Less what the device has heard, which this test keeps.
+  const auto held = [this, before = HeapInUse()] {
+    return HeapInUse() - before - static_cast<std::int64_t>(heard.capacity() * sizeof(float));
+  };
+  AudioSource& track = Object::Create("Speaker").Add<AudioSource>();
+  Ref<AudioClip> clip = Service<Resources>().Load<AudioClip>("Long");
+  const std::int64_t encoded = held();
+  track.SetClip(std::exchange(clip, nullptr));
+  track.SetLoop(true);
+  track.Play();
+  for (int second = 0; second < 8; ++second) {
+    Run(1);
+    EXPECT_LT(held() - encoded, 2 << 20) << second;
+  }
+  EXPECT_NEAR(track.Time(), 8 - 0.035, 0.03);
+
+  clip = Service<Resources>().Load<AudioClip>("Song");
+  track.SetClip(nullptr);
+  Run(0.1);
+  const std::int64_t songEncoded = held();
+  track.SetClip(std::exchange(clip, nullptr));
+  track.SetLoop(false);
+  track.Play();
+  Run(12.5);
+  EXPECT_FALSE(track.IsPlaying());
+  EXPECT_EQ(track.Time(), track.Clip()->Length());
+  EXPECT_LT(held() - songEncoded, 64 << 10) << "the ended track's samples are freed";
+}
+
+// However a streamed voice starts, it sounds as the whole clip would from there, to the sample, on through
+// its loop and as far as several windows ahead.
+TEST(SampleStream, SoundsAsTheWholeClipFromAnyStartAndAcrossTheLoop) {
+  test::TestWorld world;
+  struct Case {
+    int channels;
+    int rate;
+  };
+  for (const Case& format :
+       {Case{2, Samples::kRate}, Case{1, Samples::kRate}, Case{1, 44100}, Case{2, 22050}}) {
+    world.resources.Write("Track.wav", WaveFile(format.channels, format.rate, 11));
+    const auto clip = Service<Resources>().Load<AudioClip>("Track");
+    ASSERT_TRUE(clip->IsStreamed());
+    const auto whole = clip->Decoded();
+    for (const double from : {0.0, 0.26, 5.3, 10.7}) {
+      const auto context = testing::Message() << format.channels << " channels at " << format.rate
+                                              << " Hz from " << from << " s";
+      Mixer streamed(Mixer::Decoding::Awaited), reference(Mixer::Decoding::Awaited);
+      streamed.Start(clip->Stream(from), 1, true);
+      reference.Start(whole, from, 1, true);
+      streamed.Flush();
+      reference.Flush();
+      std::vector<float> heard(2 * kBuffer), expected(2 * kBuffer);
+      for (int buffer = 0; buffer < 10 * Samples::kRate / kBuffer; ++buffer) {
+        streamed.Render(heard, 0);
+        reference.Render(expected, 0);
+        const auto differs = std::ranges::mismatch(heard, expected).in1 - heard.begin();
+        ASSERT_EQ(differs, std::ssize(heard)) << context << ", buffer " << buffer;
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/io/AssetSource.h"
+#include "engine/media/sound/SampleStream.h"
 #include "engine/media/sound/Samples.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class SoundFile {
   explicit SoundFile(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {
     SF_VIRTUAL_IO io{
         .get_filelen = [](void* self) -> sf_count_t { return std::ssize(*Of(self).bytes_); },
-        .seek = [](sf_count_t offset, int whence, void* self) { return Of(self).Seek(offset, whence); },
+        .seek = [](sf_count_t offset, int whence, void* self) { return Of(self).Move(offset, whence); },
         .read = [](void* into, sf_count_t count, void* self) { return Of(self).Copy(into, count); },
         .tell = [](void* self) { return Of(self).at_; }};
     file_.reset(sf_open_virtual(&io, SFM_READ, &info_, this));
@@ -26,6 +27,8 @@ class SoundFile {
   SoundFile(const SoundFile&) = delete;
 
   const SF_INFO& Info() const { return info_; }
+  // False when the file cannot get there.
+  bool Seek(sf_count_t frame) { return frame == 0 || sf_seek(file_.get(), frame, SEEK_SET) == frame; }
   std::size_t Read(std::span<float> into) {
     return std::max<sf_count_t>(0, sf_read_float(file_.get(), into.data(), std::ssize(into)));
   }
@@ -33,7 +36,7 @@ class SoundFile {
  private:
   static SoundFile& Of(void* self) { return *static_cast<SoundFile*>(self); }
 
-  sf_count_t Seek(sf_count_t offset, int whence) {
+  sf_count_t Move(sf_count_t offset, int whence) {
     const sf_count_t size = std::ssize(*bytes_);
     const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? at_ : size;
     return at_ = from + std::clamp(offset, -from, size - from);
@@ -54,8 +57,11 @@ class SoundFile {
 
 Ref<AudioClip> AudioClip::Decode(AssetSource& source, const std::string& path) {
   const auto bytes = std::make_shared<const std::string>(source.Read(path));
-  const auto open = [bytes]() -> Reader {
-    return [file = std::make_shared<SoundFile>(bytes)](std::span<float> into) { return file->Read(into); };
+  const auto open = [bytes](std::int64_t from) -> Reader {
+    auto file = std::make_shared<SoundFile>(bytes);
+    // What cannot be found is as good as silent.
+    if (!file->Seek(from)) return [](std::span<float>) { return std::size_t{0}; };
+    return [file = std::move(file)](std::span<float> into) { return file->Read(into); };
   };
   try {
     const SF_INFO info = SoundFile(bytes).Info();
@@ -67,8 +73,9 @@ Ref<AudioClip> AudioClip::Decode(AssetSource& source, const std::string& path) {
 
 Ref<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved, int channels, int rate) {
   const auto all = std::make_shared<const std::vector<float>>(std::move(interleaved));
-  const auto open = [all]() -> Reader {
-    return [all, at = std::size_t{0}](std::span<float> into) mutable {
+  const auto open = [all, channels](std::int64_t from) -> Reader {
+    const auto start = std::min(all->size(), static_cast<std::size_t>(from * channels));
+    return [all, at = start](std::span<float> into) mutable {
       const std::size_t count = std::min(into.size(), all->size() - at);
       std::copy_n(all->data() + std::exchange(at, at + count), count, into.begin());
       return count;
@@ -77,7 +84,7 @@ Ref<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved, int channe
   return Make(open, channels, rate, static_cast<double>(all->size()) / channels);
 }
 
-Ref<AudioClip> AudioClip::Make(std::function<Reader()> open, int channels, int rate, double frames) {
+Ref<AudioClip> AudioClip::Make(Open open, int channels, int rate, double frames) {
   if (channels < 1 || channels > 8 || rate < 4000 || rate > 384'000 || frames < 1 ||
       frames / rate > kMaxSeconds) {
     throw Error("a sound of {} channels, {} Hz and {} frames is not supported", channels, rate, frames);
@@ -93,8 +100,14 @@ Ref<AudioClip> AudioClip::Make(std::function<Reader()> open, int channels, int r
 std::shared_ptr<Samples> AudioClip::Decoded() {
   if (!open_) return nullptr;
   std::shared_ptr<Samples> samples = decoded_.lock();
-  if (!samples) decoded_ = samples = std::make_shared<Samples>(open_(), channels_, rate_, length_);
+  if (!samples) decoded_ = samples = std::make_shared<Samples>(open_(0), channels_, rate_, length_);
   return samples;
+}
+
+std::shared_ptr<SampleStream> AudioClip::Stream(double fromSeconds) {
+  if (!open_) return nullptr;
+  return std::make_shared<SampleStream>(open_, channels_, rate_, Samples::FrameAt(length_),
+                                        Samples::FrameAt(fromSeconds));
 }
 
 }  // namespace engine

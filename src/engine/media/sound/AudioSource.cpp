@@ -1,6 +1,7 @@
 #include "engine/media/sound/AudioSource.h"
 
 #include "engine/media/sound/Mixer.h"
+#include "engine/media/sound/SampleStream.h"
 #include "engine/media/sound/Sound.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
@@ -31,7 +32,26 @@ void AudioSource::SetClip(const Ref<AudioClip>& clip) {
 }
 
 void AudioSource::Prepare() {
-  samples_ = clip_ && sound_ && sound_->IsAudible() ? clip_->Decoded() : nullptr;
+  Forget();
+  if (!clip_ || !sound_ || !sound_->IsAudible() || !clip_->IsLoaded()) return;
+  streamed_ = clip_->IsStreamed();
+  if (streamed_) {
+    ahead_ = clip_->Stream(time_);
+  } else {
+    samples_ = clip_->Decoded();
+  }
+}
+
+void AudioSource::Forget() {
+  samples_ = nullptr;
+  streamed_ = false;
+  ahead_ = nullptr;
+}
+
+std::shared_ptr<SampleStream> AudioSource::StreamFromNow() {
+  std::shared_ptr<SampleStream> stream = std::exchange(ahead_, nullptr);
+  if (stream && stream->From() == Samples::FrameAt(time_)) return stream;
+  return clip_->Stream(time_);
 }
 
 void AudioSource::Play() {
@@ -69,9 +89,9 @@ void AudioSource::SetLoop(bool loop) {
 }
 
 void AudioSource::Follow() {
-  if (clip_ && !clip_->IsLoaded() && (samples_ || state_ != State::Stopped)) {
+  if (clip_ && !clip_->IsLoaded() && (samples_ || streamed_ || state_ != State::Stopped)) {
     Stop();
-    samples_ = nullptr;
+    Forget();
   }
   if (!IsPlaying()) return;
   if (!countedTo_ && voice_) countedTo_ = sound_->mixer_->StartedAt(*voice_);
@@ -87,6 +107,10 @@ void AudioSource::Follow() {
 void AudioSource::TakeVoice() {
   // The device is ahead of the ear, so a resumed voice starts again from what was last heard.
   if (samples_ && sound_->mixer_) voice_ = sound_->mixer_->Start(samples_, time_, volume_, loop_);
+  if (streamed_ && sound_->mixer_) {
+    if (std::shared_ptr<SampleStream> stream = StreamFromNow())
+      voice_ = sound_->mixer_->Start(std::move(stream), volume_, loop_);
+  }
   countedTo_ = voice_ ? std::nullopt : std::optional(sound_->now_);
 }
 
@@ -96,7 +120,7 @@ void AudioSource::ReleaseVoice() {
 
 void AudioSource::LoseVoice() {
   ReleaseVoice();
-  samples_ = nullptr;
+  Forget();
   countedTo_ = sound_->now_;
 }
 

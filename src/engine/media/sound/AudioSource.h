@@ -49,6 +49,8 @@ class AudioSource : public Component {
   void OnDisable() override { Stop(); }
 
   void Prepare();
+  void Forget();
+  std::shared_ptr<SampleStream> StreamFromNow();
   void Follow();
   void TakeVoice();
   void ReleaseVoice();
@@ -57,7 +59,10 @@ class AudioSource : public Component {
 
   Sound* sound_ = nullptr;
   Ref<AudioClip> clip_;
+  // What a voice plays: a short clip whole, or a long one streamed, with what is decoded ahead of the start.
   std::shared_ptr<Samples> samples_;
+  bool streamed_ = false;
+  std::shared_ptr<SampleStream> ahead_;
   std::optional<int> voice_;
   State state_ = State::Stopped;
   float volume_ = 1;

@@ -17,14 +17,23 @@ float Limit(float sample) {
 
 std::optional<int> Mixer::Start(std::shared_ptr<Samples> samples, double fromSeconds, float volume,
                                 bool loop) {
+  const Sounding state{
+      .samples = samples.get(), .frame = Samples::FrameAt(fromSeconds), .volume = volume, .loop = loop};
+  return Start(std::move(samples), state);
+}
+
+std::optional<int> Mixer::Start(std::shared_ptr<SampleStream> stream, float volume, bool loop) {
+  const Sounding state{.stream = stream.get(), .frame = stream->From(), .volume = volume, .loop = loop};
+  return Start(std::move(stream), state);
+}
+
+std::optional<int> Mixer::Start(std::shared_ptr<void> held, const Sounding& state) {
   const auto voice = std::ranges::find(voices_, nullptr, &Voice::held);
   if (voice == voices_.end()) return std::nullopt;
   const int index = static_cast<int>(voice - voices_.begin());
   voice->startCommand = NextCommand();
-  Send({Command::Kind::Start,
-        index,
-        {samples.get(), std::llround(fromSeconds * Samples::kRate), volume, loop}});
-  voice->held = std::move(samples);
+  Send({Command::Kind::Start, index, state});
+  voice->held = std::move(held);
   return index;
 }
 
@@ -86,18 +95,36 @@ void Mixer::Obey(const Command& command, std::span<float> output) {
   }
 }
 
-void Mixer::Mix(Voice& voice, std::span<float> output) {
+void Mixer::Mix(Voice& voice, std::span<float> output) const {
   Sounding& state = voice.state;
-  if (!state.samples) return;
-  const std::span<const std::int16_t> ready = state.samples->Ready();
+  if (!state.samples && !state.stream) return;
+  const std::int64_t frames = state.stream ? state.stream->FrameCount() : state.samples->FrameCount();
   for (std::size_t at = 0; at + 1 < output.size(); at += 2, ++state.frame) {
-    if (state.loop && state.frame >= state.samples->FrameCount()) state.frame = 0;
+    if (state.loop && state.frame >= frames) state.frame = 0;
     voice.gain += std::clamp(state.volume - voice.gain, -1.f / kRampFrames, 1.f / kRampFrames);
-    // What has not been decoded in time is skipped, so that tracks stay together.
-    if (2 * state.frame + 1 >= std::ssize(ready)) continue;
-    output[at] += ready[2 * state.frame] * voice.gain / 32768;
-    output[at + 1] += ready[2 * state.frame + 1] * voice.gain / 32768;
+    const std::int16_t* const frame = state.frame < frames ? Take(state) : nullptr;
+    if (!frame) continue;
+    output[at] += frame[0] * voice.gain / 32768;
+    output[at + 1] += frame[1] * voice.gain / 32768;
   }
+  if (state.stream) state.stream->Played(state.played);
+}
+
+const std::int16_t* Mixer::Take(Sounding& state) const {
+  if (state.stream) {
+    const std::int16_t* frame = state.stream->Frame(state.played);
+    if (!frame && awaitDecoding_) {
+      state.stream->Played(state.played);
+      state.stream->Await(state.played);
+      frame = state.stream->Frame(state.played);
+    }
+    ++state.played;
+    return frame;
+  }
+  if (awaitDecoding_) state.samples->Await(state.frame);
+  const std::span<const std::int16_t> ready = state.samples->Ready();
+  // What has not been decoded in time is skipped, so that tracks stay together.
+  return 2 * state.frame + 1 < std::ssize(ready) ? &ready[2 * state.frame] : nullptr;
 }
 
 }  // namespace engine
