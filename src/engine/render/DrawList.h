@@ -25,8 +25,9 @@ struct Paint {
   bool operator==(const Paint&) const = default;
 };
 
-// The quads of one frame in drawing order, neighbours of one paint merged into a batch. It knows no
-// graphics library, and keeps its memory from frame to frame.
+// The quads of one frame, gathered into as few batches of one paint as drawing order allows: a quad joins
+// the last batch of its paint and clip when it overlaps none of the quads that come between, since drawing
+// it earlier then changes no pixel. It knows no graphics library, and keeps its memory from frame to frame.
 class DrawList {
  public:
   // Already in clip space, so that batches merge across cameras. The material's colour and texture offset
@@ -42,6 +43,7 @@ class DrawList {
     std::optional<Rect> clip;
     int firstQuad = 0;
     int quadCount = 0;
+    Rect pixels;  // That its quads cover, at most.
   };
 
   // Empties the list for a screen of so many pixels.
@@ -65,9 +67,9 @@ class DrawList {
 
   Vec2 ScreenSize() const { return screenSize_; }
   Color Background() const { return background_; }
-  // Four to a quad: bottom left, bottom right, top right, top left.
-  std::span<const Vertex> Vertices() const { return vertices_; }
-  std::span<const Batch> Batches() const { return batches_; }
+  // Four to a quad: bottom left, bottom right, top right, top left; the quads of a batch follow each other.
+  std::span<const Vertex> Vertices() const;
+  std::span<const Batch> Batches() const;
 
  private:
   using Corners = std::array<glm::vec4, 4>;
@@ -76,13 +78,35 @@ class DrawList {
   Rect Bounds(const Corners& corners) const;
   bool IsInView(const Corners& corners) const;
   void Append(const Paint& paint, const Corners& corners, Rect uv, Color color);
+  // The batch that a quad covering `pixels` joins, or -1 for a new one.
+  int JoinedBatch(const Paint& paint, const Rect& pixels) const;
+  void PutInOrder() const;
 
   Vec2 screenSize_{1};
   Color background_ = kBlack;
   Mat4 view_{1};
   std::optional<Rect> clip_;
+  // The quads in the order they came, each with its batch, the pixels it covers at most, and the next quad
+  // of its batch; put in batch order when they are first read.
+  struct Quad {
+    int batch = 0;
+    int next = -1;
+    Rect pixels;
+  };
+  struct Chain {
+    int first = -1;
+    int last = -1;
+  };
+  bool Overlaps(const Chain& chain, const Rect& pixels) const;
+
   std::vector<Vertex> vertices_;
-  std::vector<Batch> batches_;
+  std::vector<Quad> quads_;
+  std::vector<Chain> chains_;
+  mutable std::vector<Batch> batches_;
+  mutable std::vector<Vertex> ordered_;
+  mutable std::vector<int> placed_;
+  mutable bool inOrder_ = true;
+  bool joinedEarlier_ = false;
 };
 
 }  // namespace engine
