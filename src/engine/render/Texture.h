@@ -43,6 +43,8 @@ class Texture : public Asset {
 
   bool smooth = true;  // Otherwise every pixel stays a square.
   bool repeat = false;
+  // White wherever it is seen, as a sheet of letters: a renderer may keep only its alpha.
+  bool white = false;
   // Its pixels to a pixel of the reference screen, and those to a world unit: how large it is drawn.
   float density = 1;
   float pixelsPerUnit = 100;

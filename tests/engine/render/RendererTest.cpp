@@ -149,6 +149,25 @@ TEST_F(RendererTest, APictureFromAFileGetsMipmapsOnlyOnceItIsDrawnSmall) {
   for (int x = 0; x < 12; ++x) EXPECT_TRUE(Near(shot.At(x, 60), {0.25f, 0.25f, 0.25f}));
 }
 
+TEST_F(RendererTest, AWhitePictureKeptAsItsAlphaAloneDrawsAsBefore) {
+  const auto fade = [](int x, int) { return kWhite.WithAlpha(x / 63.f); };
+  const auto kept = Texture::FromPicture(Drawn(64, 64, fade));
+  const auto white = Texture::FromPicture(Drawn(64, 64, fade));
+  white->white = true;
+  const auto drawn = [&](const Texture& texture) {
+    list.Begin(kSize);
+    list.Clear(kBlue);
+    Add({&texture}, kRed);
+    return Shot();
+  };
+  EXPECT_TRUE(drawn(*white).rgba == drawn(*kept).rgba);
+  EXPECT_TRUE(Near(drawn(*white).At(32, 10), {32 / 63.f, 0, 31 / 63.f}));
+  for (const Ref<Texture>& texture : {kept, white})
+    texture->Patch(0, 20, Drawn(64, 4, [](int, int) { return kWhite; }));
+  EXPECT_TRUE(drawn(*white).rgba == drawn(*kept).rgba);
+  EXPECT_TRUE(Near(drawn(*white).At(0, 22), kRed));
+}
+
 TEST_F(RendererTest, AChangedTextureShowsAndADamagedOneDrawsNothing) {
   const auto texture = Texture::FromPicture(Drawn(2, 2, [](int, int) { return kRed; }));
   const auto damaged = Texture::FromFileBytes(EncodePng(texture->Pixels()).substr(0, 40));

@@ -21,8 +21,9 @@ constexpr float kSharperSteps = 4;
 // of the corners of a quad drawn at the scale from asking for a sharper copy.
 constexpr float kUnseenStretch = 1.02f;
 
-// Room for the picture and so many mipmaps.
-unsigned Allocate(const Picture& picture, int levels) {
+// Room for the picture and so many mipmaps; a white one keeps only its alpha, which stands for all four of
+// its premultiplied channels.
+unsigned Allocate(const Picture& picture, int levels, bool white) {
   GLint mostSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mostSide);
   if (std::max(picture.width, picture.height) > mostSide) throw Error("it is over {} pixels long", mostSide);
@@ -30,7 +31,12 @@ unsigned Allocate(const Picture& picture, int levels) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
+  glTexStorage2D(GL_TEXTURE_2D, levels, white ? GL_R8 : GL_RGBA8, picture.width, picture.height);
+  if (white) {
+    for (GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
   return name;
 }
 
@@ -38,9 +44,19 @@ Texture::Rows Union(Texture::Rows one, Texture::Rows other) {
   return {std::min(one.first, other.first), std::max(one.end, other.end)};
 }
 
-void UploadRows(const Picture& picture, int level, int first, int count) {
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, picture.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
-                  picture.rgba.data() + std::ptrdiff_t{4} * picture.width * first);
+// Whole rows of premultiplied pixels from row `y` down, of which a white copy takes the alpha alone.
+void UploadRows(std::span<const std::uint8_t> rows, int width, int level, int y, bool white,
+                std::vector<std::uint8_t>& alphas) {
+  const auto count = static_cast<int>(rows.size() / 4 / width);
+  if (!white) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    return;
+  }
+  alphas.resize(rows.size() / 4);
+  for (std::size_t at = 0; at < alphas.size(); ++at) alphas[at] = rows[4 * at + 3];
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, count, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -67,6 +83,7 @@ void TextureStore::Refresh(Vec2 screen, bool whole) {
       added = true;
     }
     copy.size = texture->Size();
+    copy.white = texture->white;
     copy.alive = true;
     if (!texture->FileBytes().empty()) {
       const float needed = std::max(KeptScale(*texture, screen), copy.asked);
@@ -74,7 +91,10 @@ void TextureStore::Refresh(Vec2 screen, bool whole) {
       if (copy.ticket == 0 && !copy.damaged && better) Prepare(*texture, copy, std::max(needed, copy.scale));
     } else if (added) {
       PreparePixels(*texture, copy);
+    } else if (!changed && !copy.changed && copy.mipmapsAsked && !copy.hasMipmaps && copy.ticket == 0) {
+      PreparePixels(*texture, copy);
     } else if (changed || copy.unsent) {
+      copy.changed = true;
       copy.unsent = changed && copy.unsent ? Union(*changed, *copy.unsent)
                     : changed              ? *changed
                                            : *copy.unsent;
@@ -114,9 +134,9 @@ void TextureStore::Prepare(const Texture& texture, Copy& copy, float scale) {
 
 void TextureStore::PreparePixels(const Texture& texture, Copy& copy) {
   copy.ticket = ++lastTicket_;
-  jobs_[copy.ticket] = {texture.Serial(), 1, true};
+  jobs_[copy.ticket] = {texture.Serial(), 1, copy.mipmapsAsked};
   const Picture& pixels = texture.Pixels();
-  decoder_.Add({copy.ticket, {}, pixels, {pixels.width, pixels.height}, kLastMipmap});
+  decoder_.Add({copy.ticket, {}, pixels, {pixels.width, pixels.height}, copy.mipmapsAsked ? kLastMipmap : 0});
 }
 
 void TextureStore::TakeDecoded() {
@@ -150,7 +170,7 @@ void TextureStore::UploadSome(std::size_t budget) {
     const Picture& picture = levels[upload.level];
     Copy& copy = copies_.at(upload.serial);
     try {
-      if (upload.name == 0) upload.name = Allocate(picture, static_cast<int>(levels.size()));
+      if (upload.name == 0) upload.name = Allocate(picture, static_cast<int>(levels.size()), copy.white);
     } catch (const Error& failure) {
       log::Error("a picture of {} x {} pixels cannot be drawn: {}", picture.width, picture.height,
                  failure.what());
@@ -164,7 +184,8 @@ void TextureStore::UploadSome(std::size_t budget) {
     const auto left = static_cast<std::size_t>(picture.height - upload.rowsDone);
     const int rows = static_cast<int>(std::clamp(budget / rowBytes, std::size_t{1}, left));
     glBindTexture(GL_TEXTURE_2D, upload.name);
-    UploadRows(picture, static_cast<int>(upload.level), upload.rowsDone, rows);
+    UploadRows(std::span(picture.rgba).subspan(rowBytes * upload.rowsDone, rowBytes * rows), picture.width,
+               static_cast<int>(upload.level), upload.rowsDone, copy.white, alphas_);
     upload.rowsDone += rows;
     budget -= std::min(budget, rows * rowBytes);
     if (upload.rowsDone < picture.height) continue;
@@ -189,8 +210,7 @@ void TextureStore::Update(Copy& copy, const Picture& picture, Texture::Rows rows
   // A picture that changes once will again, too often to make them anew.
   copy.hasMipmaps = false;
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, picture.width, rows.end - rows.first, GL_RGBA,
-                  GL_UNSIGNED_BYTE, changedRows_.data());
+  UploadRows(changedRows_, picture.width, 0, rows.first, copy.white, alphas_);
 }
 
 const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat, Stretch stretch) {
@@ -203,7 +223,7 @@ const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat
     copy.asked = std::max(copy.asked, sharper);
   }
   const bool shrunk = stretch.least < copy.scale / 2;
-  if (shrunk && texture.smooth && !copy.mipmapsAsked && !texture.FileBytes().empty()) {
+  if (shrunk && texture.smooth && !copy.mipmapsAsked && !copy.changed) {
     copy.mipmapsAsked = true;
     sharperAsked_ = true;
   }

@@ -23,6 +23,8 @@ class TextureStore {
     bool opaque = false;
     bool hasMipmaps = false;
     bool mipmapsAsked = false;  // Drawing found it smaller than half the copy.
+    bool white = false;         // Only its alpha is kept.
+    bool changed = false;       // Its pixels, since they were first taken.
     bool damaged = false;
     std::optional<Texture::Rows> unsent;  // Rows that changed while the copy was being made.
     bool alive = true;
@@ -86,6 +88,7 @@ class TextureStore {
   std::uint64_t lastTicket_ = 0;
   bool sharperAsked_ = false;
   std::vector<std::uint8_t> changedRows_;
+  std::vector<std::uint8_t> alphas_;
 };
 
 }  // namespace engine

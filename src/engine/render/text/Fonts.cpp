@@ -79,6 +79,7 @@ Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
   faces_->fallback = faces_->Open(ZUB5_FONT_FALLBACK);
   FT_Load_Char(faces_->normal, 'H', FT_LOAD_NO_SCALE);
   capHeight_ = static_cast<float>(faces_->normal->glyph->metrics.horiBearingY) / faces_->normal->units_per_EM;
+  atlas_.white = true;
   Service<Drawing>().Add(Handle<BeforeDrawing>(this));
 }
 
