@@ -12,6 +12,7 @@
 #include "engine/media/sound/Mixer.h"
 #include "engine/media/sound/Samples.h"
 #include "support/Paths.h"
+#include "support/Streamed.h"
 #include "support/TempDir.h"
 
 namespace content {
@@ -147,22 +148,7 @@ TEST_F(MusicTest, ASongsTrackStreamsAsItDecodesWhole) {
   dir.Write("tutorial.ogg", EncodeOgg(Render(score).Mixed()));
   const auto clip = std::make_shared<Resources>(dir.Path())->Load<AudioClip>("tutorial");
   ASSERT_TRUE(clip->IsStreamed());
-  const auto whole = clip->Decoded();
-  constexpr int kBuffer = 1024;
-  for (const double from : {0.0, 7.77, clip->Length() - 1}) {
-    Mixer streamed(Mixer::Decoding::Awaited), reference(Mixer::Decoding::Awaited);
-    streamed.Start(clip->Stream(from), 1, true);
-    reference.Start(whole, from, 1, true);
-    streamed.Flush();
-    reference.Flush();
-    std::vector<float> heard(2 * kBuffer), expected(2 * kBuffer);
-    for (int buffer = 0; buffer < 5 * Samples::kRate / kBuffer; ++buffer) {
-      streamed.Render(heard, 0);
-      reference.Render(expected, 0);
-      const auto differs = std::ranges::mismatch(heard, expected).in1 - heard.begin();
-      ASSERT_EQ(differs, std::ssize(heard)) << "from " << from << " s, buffer " << buffer;
-    }
-  }
+  for (const double from : {0.0, 7.77, clip->Length() - 1}) EXPECT_TRUE(test::StreamsAsWhole(clip, from, 5));
 }
 
 // The calibration line falls from 200 to -200 in 2 s at an even pace, so it crosses the middle 1 s into each

@@ -13,6 +13,7 @@
 #include "engine/media/video/VideoPlayer.h"
 #include "engine/render/DrawList.h"
 #include "support/LogCapture.h"
+#include "support/Streamed.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -213,22 +214,9 @@ TEST(SampleStream, SoundsAsTheWholeClipFromAnyStartAndAcrossTheLoop) {
     world.resources.Write("Track.wav", WaveFile(format.channels, format.rate, 11));
     const auto clip = Service<Resources>().Load<AudioClip>("Track");
     ASSERT_TRUE(clip->IsStreamed());
-    const auto whole = clip->Decoded();
     for (const double from : {0.0, 0.26, 5.3, 10.7}) {
-      const auto context = testing::Message() << format.channels << " channels at " << format.rate
-                                              << " Hz from " << from << " s";
-      Mixer streamed(Mixer::Decoding::Awaited), reference(Mixer::Decoding::Awaited);
-      streamed.Start(clip->Stream(from), 1, true);
-      reference.Start(whole, from, 1, true);
-      streamed.Flush();
-      reference.Flush();
-      std::vector<float> heard(2 * kBuffer), expected(2 * kBuffer);
-      for (int buffer = 0; buffer < 10 * Samples::kRate / kBuffer; ++buffer) {
-        streamed.Render(heard, 0);
-        reference.Render(expected, 0);
-        const auto differs = std::ranges::mismatch(heard, expected).in1 - heard.begin();
-        ASSERT_EQ(differs, std::ssize(heard)) << context << ", buffer " << buffer;
-      }
+      EXPECT_TRUE(test::StreamsAsWhole(clip, from, 10))
+          << format.channels << " channels at " << format.rate << " Hz";
     }
   }
 }
