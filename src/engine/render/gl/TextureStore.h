@@ -49,6 +49,8 @@ class TextureStore {
   // one stretched further than its copy allows gets a sharper copy soon.
   const Copy* Bind(const Texture& texture, bool repeat, Stretch stretch);
   const Copy* Find(const Texture& texture) const;
+  // Whether a living texture has no copy to draw with yet, though it may get one.
+  bool Pending() const;
   // Whether a draw since the last call asked for a sharper copy.
   bool TakeSharperAsked() { return std::exchange(sharperAsked_, false); }
 
