@@ -38,22 +38,33 @@ void Loom::QueueOnMainThread(Action action, float time) {
 
 void Loom::RunAsync(Action action) {
   Initialize();
-  for (int busy = numThreads; busy >= maxThreads || !numThreads.compare_exchange_strong(busy, busy + 1);
-       busy = numThreads) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  {
+    // The main thread would stall its frame waiting here.
+    const std::lock_guard lock(asyncMutex_);
+    if (numThreads >= maxThreads) return waitingAsync_.push_back(std::move(action));
+    ++numThreads;
   }
-  std::thread(RunAction, std::move(action)).detach();
+  std::thread(RunActions, std::move(action)).detach();
 }
 
 bool Loom::IsMainThread() { return std::this_thread::get_id() == kMainThread; }
 
-void Loom::RunAction(const Action& action) {
-  try {
-    action();
-  } catch (const std::exception&) {
-    // Nobody waits for the outcome.
+void Loom::RunActions(Action action) {
+  while (action) {
+    try {
+      action();
+    } catch (const std::exception&) {
+      // Nobody waits for the outcome.
+    }
+    action = nullptr;
+    const std::lock_guard lock(asyncMutex_);
+    if (waitingAsync_.empty()) {
+      --numThreads;
+    } else {
+      action = std::move(waitingAsync_.front());
+      waitingAsync_.pop_front();
+    }
   }
-  --numThreads;
 }
 
 void Loom::OnDisable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 #include "services/Engine.h"
@@ -17,7 +18,8 @@ class Loom : public Component {
 
   // `time` is a delay in seconds of game time. Without a queue the action is dropped.
   static void QueueOnMainThread(Action action, float time = 0);
-  // Runs the action on another thread, waiting first while `maxThreads` are busy. Its failure is swallowed.
+  // Runs the action on another thread, and returns at once: while `maxThreads` are busy, it waits its turn
+  // for the first of them to be free. Its failure is swallowed.
   static void RunAsync(Action action);
   // Whether the caller is the thread that runs the frames.
   static bool IsMainThread();
@@ -28,7 +30,8 @@ class Loom : public Component {
     Action action;
   };
 
-  static void RunAction(const Action& action);
+  // Runs `action`, then those waiting their turn, until none is left.
+  static void RunActions(Action action);
 
   void OnDisable() override;
   // The world is ending, so that the next one has a queue of its own.
@@ -40,7 +43,10 @@ class Loom : public Component {
   static inline std::mutex mutex_;
   static inline Loom* _current = nullptr;
   static inline std::atomic<bool> initialized = false;
-  static inline std::atomic<int> numThreads = 0;
+  // Guards the count of threads at work and the actions waiting for one.
+  static inline std::mutex asyncMutex_;
+  static inline int numThreads = 0;
+  static inline std::deque<Action> waitingAsync_;
 
   double now_ = Time::Now();  // The game time, for threads that may not ask the engine.
   std::vector<Action> _actions;

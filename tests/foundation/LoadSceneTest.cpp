@@ -138,10 +138,18 @@ TEST_F(LoadSceneTest, OnlyAGoodReplyWithAWebAddressMovesTheContent) {
   }
 }
 
+TEST_F(LoadSceneTest, TheCheckInIsOfferedTheFrameAfterTheMainScreenIsBuilt) {
+  LoadScene::Instance->LoadGametoMain(nullptr);
+  EXPECT_EQ(story, "songs");
+  Frame();
+  EXPECT_EQ(std::exchange(story, ""), "songs, check-in");
+  Settle();
+}
+
 TEST_F(LoadSceneTest, EachMoveEndsInItsScene) {
   LoadScene& moves = *LoadScene::Instance;
   moves.LoadGametoMain([] { Note("action"); });
-  EXPECT_EQ(Arrive(), "songs, check-in, action");
+  EXPECT_EQ(Arrive(), "songs, action, check-in");
   moves.LoadMainScene();
   EXPECT_EQ(Arrive(), "to main, banner");
   EXPECT_EQ(scenes.ActiveIndex(), LoadScene::kMainScene);

@@ -7,6 +7,13 @@
 
 namespace test {
 
+// A host without a screen, whose pictures are pending while a test says so.
+struct TestHost : engine::Host {
+  bool PicturesPending() const override { return picturesPending; }
+
+  bool picturesPending = false;
+};
+
 // A world on a virtual clock, whose built-in resources are a folder that the test fills.
 class TestWorld {
  public:
@@ -21,7 +28,7 @@ class TestWorld {
 
   TempDir resources;
   engine::VirtualClock clock;
-  engine::Host host;
+  TestHost host;
   engine::World world{clock, host, 1};
 };
 

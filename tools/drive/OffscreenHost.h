@@ -16,6 +16,8 @@ class OffscreenHost : public engine::Host {
 
   void Attach(engine::World& world) override;
   void Present(engine::World& world) override;
+  // Only a host that draws every frame shows what is not ready.
+  bool PicturesPending() const override { return drawsEveryFrame_ && renderer_->Textures().Pending(); }
 
   // Draws the world as it is now.
   engine::Picture Shot();

@@ -20,6 +20,7 @@ class WindowHost : public Host {
   void Attach(World& world) override;
   void Poll(World& world) override;
   void Present(World& world) override;
+  bool PicturesPending() const override { return renderer_.Textures().Pending(); }
 
   // The rate that the loop must hold itself to, for the game to run at its target.
   int FrameLimit() const;

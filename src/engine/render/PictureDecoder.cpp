@@ -1,6 +1,9 @@
 #include "engine/render/PictureDecoder.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -9,6 +12,9 @@ namespace {
 
 // Each holds a whole picture in memory, and the main thread needs a core of its own.
 constexpr unsigned kMostThreads = 4;
+// A software renderer draws each frame on every core, and the frame is due at once, whereas a picture
+// decoded a few milliseconds later still comes in time.
+constexpr int kNiceness = 10;
 
 PictureDecoder::Done Decode(PictureDecoder::Job& job, const std::string* file) {
   PictureDecoder::Done done{.ticket = job.ticket};
@@ -74,6 +80,8 @@ bool PictureDecoder::WaitForOne() {
 }
 
 void PictureDecoder::Work(const std::stop_token& stop) {
+  // On Linux a thread has a niceness of its own; failing to set it costs only the frames' pace.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
   std::unique_lock lock(mutex_);
   while (wake_.wait(lock, stop, [&] { return !waiting_.empty() && doneBytes_ < kMostWaitingBytes; })) {
     Job job = std::move(waiting_.front());

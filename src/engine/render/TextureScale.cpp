@@ -9,7 +9,8 @@ namespace engine {
 
 float KeptScale(const Texture& texture, Vec2 screen) {
   const float interface = screen.x / kReferenceScreen.x;
-  const float world = screen.y / kReferenceScreen.y * kReferencePixelsPerUnit / texture.pixelsPerUnit;
+  const float world =
+      screen.y / kReferenceScreen.y * kCameraPulse * kReferencePixelsPerUnit / texture.pixelsPerUnit;
   return std::min(1.f, std::max(interface, world) / texture.density);
 }
 

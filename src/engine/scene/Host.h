@@ -15,6 +15,8 @@ class Host {
   virtual void Poll(World& /*world*/) {}
   // Shows the frame.
   virtual void Present(World& /*world*/) {}
+  // Whether a living picture has nothing to be drawn with yet, so that what uses it would show without it.
+  virtual bool PicturesPending() const { return false; }
 };
 
 }  // namespace engine

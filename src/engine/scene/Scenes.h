@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/Handle.h"
 #include "engine/io/Asset.h"
 
 namespace engine {
 
+class Object;
 class Template;
 
-// A scene on its way in. One that is replaced by a later load, or that fails, never gets done.
+// A scene on its way in. One that is replaced by a later load, or that fails, never gets done. Once it is
+// allowed in, it is built asleep and waits, while the old scene still shows, until its pictures are ready.
 class SceneLoad {
  public:
   static constexpr float kHeldProgress = 0.9f;
@@ -26,6 +29,8 @@ class SceneLoad {
   bool held_ = false;
   float progress_ = 0;
   Ref<Template> scene_;
+  Handle<Object> built_;  // Asleep, until it replaces the old scene.
+  double builtAt_ = 0;
 };
 
 // The game's scenes by build index. A scene is a template whose children become the world's roots.
@@ -35,6 +40,9 @@ class Scenes {
 
   // `names` are those of the built-in templates, in build order.
   explicit Scenes(std::vector<std::string> names) : names_(std::move(names)) {}
+
+  // So long, in game time, a new scene waits at most for its pictures.
+  static constexpr double kMostPictureWait = 2;
 
   // Reads the scene in the next frame, and activates it at the start of a later one.
   Ref<SceneLoad> Load(int index, Activation activation = Activation::Automatic);
@@ -53,7 +61,8 @@ class Scenes {
 
   void Advance();
   void Read(SceneLoad& load) const;
-  void Activate(SceneLoad& load);
+  // Unless `waits` is false, returns without activating it while the host has pictures pending.
+  void Activate(SceneLoad& load, bool waits);
 
   std::vector<std::string> names_;
   int active_ = -1;

@@ -39,6 +39,12 @@ Role& ShowAs(UIType kind, bool animation = false) {
   return UIManager::Instance().ShowPanel(kind, animation).Owner().Get<Role>();
 }
 
+// A panel over a screen that has just been built waits a frame, so that no one frame builds and draws both.
+Routine OfferCheckIn(Handle<MainScreen> screen) {
+  co_await NextFrame();
+  if (screen) screen->OfferCheckIn();
+}
+
 Ref<SceneLoad> LoadHeld(int stepsBack) {
   Scenes& scenes = Service<Scenes>();
   return scenes.Load(scenes.ActiveIndex() - stepsBack, Scenes::Activation::Held);
@@ -86,7 +92,7 @@ void LoadScene::LoadGametoMain(Action action) {
   UIManager::Instance().HideAllPanel(false);
   if (auto& screen = ShowAs<MainScreen>(UIType::MAIN); screen.IsOnFirstSongTab()) {
     screen.FillSongList();
-    if (!SaveData::Instance().IsOtherStoryMode) screen.OfferCheckIn();
+    if (!SaveData::Instance().IsOtherStoryMode) StartRoutine(OfferCheckIn(&screen));
   }
   if (action) action();
   Service<Scenes>().Load(kMainScene);

@@ -192,6 +192,23 @@ TEST_F(RendererTest, APictureNotYetDecodedDrawsNothingUntilItIsReady) {
   EXPECT_TRUE(Near(Shot(Vec2(0), Renderer::Pictures::Ready).At(9, 9), kRed));
 }
 
+TEST_F(RendererTest, ALivingPictureIsPendingUntilItHasACopyWhetherDrawnOrNot) {
+  const std::string png = EncodePng(Drawn(4, 4, [](int, int) { return kRed; }));
+  const auto texture = Texture::FromFileBytes(png);
+  const auto damaged = Texture::FromFileBytes(png.substr(0, 40));
+  EXPECT_TRUE(renderer.Textures().Pending());
+  list.Clear(kBlue);
+  int frames = 0;
+  while (renderer.Textures().Pending() && frames++ < 5000) {
+    Shot(Vec2(0), Renderer::Pictures::Ready);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(renderer.Textures().Pending());
+  ASSERT_NE(renderer.Textures().Find(*texture), nullptr);
+  EXPECT_NE(renderer.Textures().Find(*texture)->name, 0u);
+  EXPECT_TRUE(renderer.Textures().Find(*damaged)->damaged);
+}
+
 TEST_F(RendererTest, PixelsChangedWhileTheirCopyIsMadeStillShow) {
   const auto texture = Texture::FromPicture(Drawn(2, 2, [](int, int) { return kRed; }));
   list.Clear(kBlue);

@@ -8,7 +8,8 @@ namespace {
 
 using namespace engine;
 
-// The art is drawn for a 720 x 1280 screen, at `density` of its pixels to a pixel of it.
+// The art is drawn for a 720 x 1280 screen, at `density` of its pixels to a pixel of it. The world is seen
+// as the camera comes closest in its pulses, 1.06 times its usual view.
 TEST(TextureScale, KeepsWhatTheInterfaceOrTheWorldCanShowAndNeverMore) {
   struct Case {
     Vec2 screen;
@@ -17,15 +18,15 @@ TEST(TextureScale, KeepsWhatTheInterfaceOrTheWorldCanShowAndNeverMore) {
     float scale;
   };
   const Case cases[] = {
-      {{720, 1280}, 1.5f, 100, 1 / 1.5f},     // The reference screen.
-      {{540, 960}, 1.5f, 100, 0.75f / 1.5f},  // A smaller phone.
-      {{540, 960}, 1.2f, 100, 0.75f / 1.2f},
-      {{360, 640}, 2, 100, 0.25f},
+      {{720, 1280}, 1.5f, 100, 1.06f / 1.5f},         // The reference screen.
+      {{540, 960}, 1.5f, 100, 0.75f * 1.06f / 1.5f},  // A smaller phone.
+      {{540, 960}, 1.2f, 100, 0.75f * 1.06f / 1.2f},
+      {{360, 640}, 2, 100, 0.5f * 1.06f / 2},
       {{720, 1280}, 1.5f, 50, 1},    // Its world units are larger on the screen.
-      {{540, 960}, 1.5f, 50, 1},     // 1.5 screen pixels to a unit's pixel.
-      {{540, 960}, 3, 50, 0.5f},     // Twice the world's 0.75, over its density.
+      {{540, 960}, 1.5f, 50, 1},     // 1.59 screen pixels to a unit's pixel.
+      {{540, 960}, 3, 50, 0.53f},    // Twice the world's 0.795, over its density.
       {{1080, 2400}, 1.5f, 100, 1},  // A tall phone's world is 1.875 times as large.
-      {{1080, 2400}, 2, 100, 1.875f / 2},
+      {{1080, 2400}, 2.5f, 100, 1.875f * 1.06f / 2.5f},
       {{1536, 2048}, 1.5f, 100, 1},  // A tablet's interface is 2.13 times as large.
       {{1536, 2048}, 4, 100, 1536.f / 720 / 4},
       {{1280, 720}, 3, 100, 1280.f / 720 / 3},  // A landscape screen: the interface is wider.

@@ -49,6 +49,54 @@ TEST_F(SceneLoads, AHeldSceneWaitsThenReplacesAllButKeptObjects) {
   EXPECT_FALSE(Object::FindActive("Litter"));
 }
 
+std::vector<std::string> RootNames(const World& world) {
+  std::vector<std::string> names;
+  for (const Object* root : world.Roots()) names.push_back(root->Name());
+  return names;
+}
+
+TEST_F(SceneLoads, TheOldSceneShowsUntilTheNewOnesPicturesAreReady) {
+  game.host.picturesPending = true;
+  const Ref<SceneLoad> load = scenes.Load(1);
+  trace.clear();
+  game.Run(1);
+  EXPECT_FALSE(load->IsDone());
+  EXPECT_TRUE(scenes.IsLoading());
+  EXPECT_TRUE(Object::FindActive("A"));
+  EXPECT_FALSE(Object::FindActive("B"));
+  // Built asleep: nothing in the new scene has woken.
+  EXPECT_EQ(trace.find('B'), std::string::npos) << trace;
+
+  game.host.picturesPending = false;
+  trace.clear();
+  game.Frame();
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_TRUE(trace.starts_with("A.Disable A.Destroy B.Awake B.Enable C.Awake C.Enable B.Start")) << trace;
+  EXPECT_EQ(RootNames(game.world), (std::vector<std::string>{"B", "C"}));
+}
+
+TEST_F(SceneLoads, PicturesThatNeverComeHoldTheOldSceneOnlyAWhile) {
+  game.host.picturesPending = true;
+  const Ref<SceneLoad> load = scenes.Load(1);
+  game.Run(Scenes::kMostPictureWait - 0.1);
+  EXPECT_FALSE(load->IsDone());
+  game.Run(0.2);
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_TRUE(Object::FindActive("B"));
+}
+
+TEST_F(SceneLoads, ALoadThatReplacesOneWaitingForPicturesLeavesNothingOfIt) {
+  game.host.picturesPending = true;
+  const Ref<SceneLoad> replaced = scenes.Load(1);
+  game.Run(0.1);
+  const Ref<SceneLoad> load = scenes.Load(0);
+  game.host.picturesPending = false;
+  game.Run(0.1);
+  EXPECT_FALSE(replaced->IsDone());
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_EQ(RootNames(game.world), (std::vector<std::string>{"A"}));
+}
+
 TEST_F(SceneLoads, AReplacedOrBrokenLoadLeavesTheOldSceneStanding) {
   const Ref<SceneLoad> replaced = scenes.Load(1);
   game.Frame();

@@ -238,6 +238,14 @@ const TextureStore::Copy* TextureStore::Bind(const Texture& texture, bool repeat
   return &copy;
 }
 
+bool TextureStore::Pending() const {
+  return std::ranges::any_of(Texture::All(), [&](const Texture* texture) {
+    if (texture->IsEmpty()) return false;
+    const Copy* copy = Find(*texture);
+    return !copy || (copy->name == 0 && !copy->damaged);
+  });
+}
+
 const TextureStore::Copy* TextureStore::Find(const Texture& texture) const {
   const auto found = copies_.find(texture.Serial());
   return found == copies_.end() ? nullptr : &found->second;

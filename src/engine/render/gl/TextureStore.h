@@ -53,6 +53,8 @@ class TextureStore {
   // allows gets a sharper copy.
   const Copy* Bind(const Texture& texture, bool repeat, Stretch stretch);
   const Copy* Find(const Texture& texture) const;
+  // Whether a living texture has no copy to draw with yet, though it may get one.
+  bool Pending() const;
   // Whether a draw since the last call asked for a sharper copy, or one with mipmaps.
   bool TakeSharperAsked() { return std::exchange(sharperAsked_, false); }
 
