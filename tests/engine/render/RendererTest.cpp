@@ -262,6 +262,15 @@ TEST_F(RendererTest, APictureDrawnLargerThanItsScreenNeedsGetsASharperCopy) {
   EXPECT_EQ(renderer.Textures().Find(*texture)->scale, 1);
 }
 
+TEST_F(RendererTest, APictureStretchedAlongOneSideOnlyKeepsItsCopy) {
+  const auto texture =
+      Texture::FromFileBytes(EncodePng(Drawn(64, 64, [](int x, int) { return x % 2 ? kBlack : kWhite; })));
+  // Its full length along, a twentieth of it across, as a bar of the interface.
+  Add({texture.get()}, kWhite, {{0, 0}, {64, 3}});
+  Shot();
+  EXPECT_LT(renderer.Textures().Find(*texture)->scale, 0.25f);
+}
+
 // Reads the name of the copy of a texture, which must have one, after a shot.
 unsigned CopyName(const Renderer& renderer, const Texture& texture) {
   const TextureStore::Copy* copy = renderer.Textures().Find(texture);

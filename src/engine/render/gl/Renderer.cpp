@@ -8,6 +8,8 @@
 #include <glm/ext/vector_int2.hpp>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <optional>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -50,19 +52,22 @@ Rect UvBounds(std::span<const Vertex> vertices) {
   return bounds;
 }
 
-// How many screen pixels each of the texture's pixels spans along the quads' sides.
+// How many screen pixels each of the texture's pixels spans along the quads' sides. A quad stretched along
+// one side only is a bar whose pixels repeat along it, so the shorter stretch of each quad is its most.
 TextureStore::Stretch StretchOf(std::span<const Vertex> vertices, Vec2 textureSize, Vec2 screenSize) {
   TextureStore::Stretch stretch{std::numeric_limits<float>::infinity(), 0};
-  const auto side = [&](const Vertex& from, const Vertex& to) {
+  const auto side = [&](const Vertex& from, const Vertex& to) -> std::optional<float> {
     const float texels = glm::length((to.uv - from.uv) * textureSize);
     const Vec2 clip = Vec2(to.position) / to.position.w - Vec2(from.position) / from.position.w;
-    if (texels == 0) return;
-    const float pixels = glm::length(clip * screenSize / 2.f) / texels;
-    stretch = {std::min(stretch.least, pixels), std::max(stretch.most, pixels)};
+    if (texels == 0) return std::nullopt;
+    return glm::length(clip * screenSize / 2.f) / texels;
   };
   for (std::size_t at = 0; at < vertices.size(); at += 4) {
-    side(vertices[at], vertices[at + 1]);
-    side(vertices[at], vertices[at + 3]);
+    const std::optional<float> across = side(vertices[at], vertices[at + 1]);
+    const std::optional<float> up = side(vertices[at], vertices[at + 3]);
+    if (!across && !up) continue;
+    const float shorter = std::min(across.value_or(*up), up.value_or(*across));
+    stretch = {std::min(stretch.least, shorter), std::max(stretch.most, shorter)};
   }
   return stretch;
 }
