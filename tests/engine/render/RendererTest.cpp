@@ -265,10 +265,12 @@ TEST_F(RendererTest, APictureDrawnLargerThanItsScreenNeedsGetsASharperCopy) {
 TEST_F(RendererTest, APictureStretchedAlongOneSideOnlyKeepsItsCopy) {
   const auto texture =
       Texture::FromFileBytes(EncodePng(Drawn(64, 64, [](int x, int) { return x % 2 ? kBlack : kWhite; })));
-  // Its full length along, a twentieth of it across, as a bar of the interface.
-  Add({texture.get()}, kWhite, {{0, 0}, {64, 3}});
+  // Its full length along, a thirty-second of it across, as a bar of the interface: stretched beyond its
+  // copy along, and shrunk below half of it across.
+  Add({texture.get()}, kWhite, {{0, 0}, {64, 2}});
   Shot();
   EXPECT_LT(renderer.Textures().Find(*texture)->scale, 0.25f);
+  EXPECT_FALSE(renderer.Textures().Find(*texture)->hasMipmaps);
 }
 
 // Reads the name of the copy of a texture, which must have one, after a shot.

@@ -9,7 +9,6 @@
 #include <glm/geometric.hpp>
 #include <limits>
 #include <optional>
-#include <optional>
 
 namespace engine {
 namespace {
@@ -52,8 +51,9 @@ Rect UvBounds(std::span<const Vertex> vertices) {
   return bounds;
 }
 
-// How many screen pixels each of the texture's pixels spans along the quads' sides. A quad stretched along
-// one side only is a bar whose pixels repeat along it, so the shorter stretch of each quad is its most.
+// How many screen pixels each of the texture's pixels spans along the quads' sides. A quad stretched or
+// shrunk along one side only is a bar whose pixels repeat along it: neither a sharper copy nor mipmaps show
+// on it, so its shorter stretch counts towards the most, and its longer towards the least.
 TextureStore::Stretch StretchOf(std::span<const Vertex> vertices, Vec2 textureSize, Vec2 screenSize) {
   TextureStore::Stretch stretch{std::numeric_limits<float>::infinity(), 0};
   const auto side = [&](const Vertex& from, const Vertex& to) -> std::optional<float> {
@@ -66,8 +66,9 @@ TextureStore::Stretch StretchOf(std::span<const Vertex> vertices, Vec2 textureSi
     const std::optional<float> across = side(vertices[at], vertices[at + 1]);
     const std::optional<float> up = side(vertices[at], vertices[at + 3]);
     if (!across && !up) continue;
-    const float shorter = std::min(across.value_or(*up), up.value_or(*across));
-    stretch = {std::min(stretch.least, shorter), std::max(stretch.most, shorter)};
+    const float one = across.value_or(*up), other = up.value_or(*across);
+    const float shorter = std::min(one, other), longer = std::max(one, other);
+    stretch = {std::min(stretch.least, longer), std::max(stretch.most, shorter)};
   }
   return stretch;
 }
