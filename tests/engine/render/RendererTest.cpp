@@ -134,18 +134,21 @@ TEST_F(RendererTest, ScaledPicturesNeitherShimmerNorShowTheColourOfClearPixels) 
   for (int x = 0; x < 12; ++x) EXPECT_TRUE(Near(shot.At(x, 60), {0.25f, 0.25f, 0.25f}));
 }
 
-TEST_F(RendererTest, APictureFromAFileGetsMipmapsOnlyOnceItIsDrawnSmall) {
-  const auto stripes =
-      Texture::FromFileBytes(EncodePng(Drawn(64, 64, [](int x, int) { return x % 4 ? kBlack : kWhite; })));
-  stripes->density = 0.01f;  // So that a copy of its full size is kept.
-  Add({stripes.get()});
+TEST_F(RendererTest, APictureMadeInMemoryGetsMipmapsOnlyOnceItIsDrawnSmallAndOneFromAFileAtOnce) {
+  const Picture stripes = Drawn(64, 64, [](int x, int) { return x % 4 ? kBlack : kWhite; });
+  const auto made = Texture::FromPicture(stripes);
+  const auto read = Texture::FromFileBytes(EncodePng(stripes));
+  read->density = 0.01f;  // So that a copy of its full size is kept.
+  Add({made.get()}, kWhite, {{0, 0}, {32, 64}});
+  Add({read.get()}, kWhite, {{32, 0}, {64, 64}});
   Shot();
-  EXPECT_FALSE(renderer.Textures().Find(*stripes)->hasMipmaps);
+  EXPECT_FALSE(renderer.Textures().Find(*made)->hasMipmaps);
+  EXPECT_TRUE(renderer.Textures().Find(*read)->hasMipmaps);
 
   list.Begin(kSize);
-  Add({stripes.get()}, kWhite, {{0, 0}, {12, 12}});
+  Add({made.get()}, kWhite, {{0, 0}, {12, 12}});
   const Picture shot = Shot();
-  EXPECT_TRUE(renderer.Textures().Find(*stripes)->hasMipmaps);
+  EXPECT_TRUE(renderer.Textures().Find(*made)->hasMipmaps);
   for (int x = 0; x < 12; ++x) EXPECT_TRUE(Near(shot.At(x, 60), {0.25f, 0.25f, 0.25f}));
 }
 
@@ -267,10 +270,12 @@ TEST_F(RendererTest, APictureStretchedAlongOneSideOnlyKeepsItsCopy) {
       Texture::FromFileBytes(EncodePng(Drawn(64, 64, [](int x, int) { return x % 2 ? kBlack : kWhite; })));
   // Its full length along, a thirty-second of it across, as a bar of the interface: stretched beyond its
   // copy along, and shrunk below half of it across.
+  const auto made = Texture::FromPicture(Drawn(64, 64, [](int x, int) { return x % 2 ? kBlack : kWhite; }));
   Add({texture.get()}, kWhite, {{0, 0}, {64, 2}});
+  Add({made.get()}, kWhite, {{0, 10}, {64, 12}});
   Shot();
   EXPECT_LT(renderer.Textures().Find(*texture)->scale, 0.25f);
-  EXPECT_FALSE(renderer.Textures().Find(*texture)->hasMipmaps);
+  EXPECT_FALSE(renderer.Textures().Find(*made)->hasMipmaps);
 }
 
 // Reads the name of the copy of a texture, which must have one, after a shot.

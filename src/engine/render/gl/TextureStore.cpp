@@ -84,6 +84,10 @@ void TextureStore::Refresh(Vec2 screen, bool whole) {
     }
     copy.size = texture->Size();
     copy.white = texture->white;
+    // A picture from a file gets its mipmaps with its first copy, since one made later, once it is drawn
+    // small, would cost that frame its storage, which a software renderer fills at a millisecond a megabyte.
+    // One made in memory gets them only then: most are never drawn small, and many change.
+    if (added) copy.mipmapsAsked = !texture->FileBytes().empty();
     copy.alive = true;
     if (!texture->FileBytes().empty()) {
       const float needed = std::max(KeptScale(*texture, screen), copy.asked);
@@ -122,7 +126,6 @@ void TextureStore::Prepare(const Texture& texture, Copy& copy, float scale) {
   jobs_[copy.ticket] = {texture.Serial(), scale, copy.mipmapsAsked};
   const Vec2 size = texture.Size();
   const PictureSize whole{static_cast<int>(size.x), static_cast<int>(size.y)};
-  // Most pictures are never drawn much smaller than their copy, and mipmaps would cost them a third more.
   decoder_.Add({copy.ticket,
                 texture.SharedFileBytes(),
                 {},

@@ -22,9 +22,9 @@ class TextureStore {
     std::uint64_t ticket = 0;  // Of the copy being made, if one is.
     bool opaque = false;
     bool hasMipmaps = false;
-    bool mipmapsAsked = false;  // Drawing found it smaller than half the copy.
-    bool white = false;         // Only its alpha is kept.
-    bool changed = false;       // Its pixels, since they were first taken.
+    bool mipmapsAsked = false;
+    bool white = false;    // Only its alpha is kept.
+    bool changed = false;  // Its pixels, since they were first taken.
     bool damaged = false;
     std::optional<Texture::Rows> unsent;  // Rows that changed while the copy was being made.
     bool alive = true;
@@ -49,7 +49,7 @@ class TextureStore {
   // when it comes a few frames early; frees those gone. With `whole`, waits until every one is ready.
   void Refresh(Vec2 screen, bool whole);
   // Null when there is nothing to draw it with yet. Only a shrunk one pays for choosing among mipmaps: a
-  // picture from a file gets them soon after it is first drawn so, and one stretched further than its copy
+  // picture made in memory gets them soon after it is first drawn so, and one stretched further than its copy
   // allows gets a sharper copy.
   const Copy* Bind(const Texture& texture, bool repeat, Stretch stretch);
   const Copy* Find(const Texture& texture) const;
