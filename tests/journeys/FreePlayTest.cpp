@@ -59,6 +59,16 @@ std::string Best(Drive& game) {
   return game.Do("tree UICanvas/MainPanel/bg/home/Views/FreeModel/Details/Best").Dump();
 }
 
+// Drawn as the game's window draws: the loading screen stays until the song's stage can be drawn whole.
+TEST(FreePlay, ASongsStageShowsOnlyOnceItsPicturesAreReady) {
+  Drive game({.flags = {"--draw"}});
+  OpenAtFirstSong(game);
+  TapRow(game, 0);
+  game.Do("until UICanvas/LoadPanel 10");
+  game.Do("gone UICanvas/LoadPanel 60");
+  EXPECT_EQ(game.Do("status")["picturesPending"], false);
+}
+
 TEST(FreePlay, ASongPaysTwentyCoinsAndKeepsItsBestOverARestart) {
   Drive game;
   OpenAtFirstSong(game);

@@ -52,7 +52,7 @@ void Scenes::Activate(SceneLoad& load, bool waits) {
     load.builtAt_ = Time::Now();
   }
   const bool late = Time::Now() - load.builtAt_ >= kMostPictureWait - Time::kTolerance;
-  if (waits && !late && World::Current().host_.PicturesPending()) return;
+  if (waits && !late && World::Current().PicturesPending()) return;
   pending_ = nullptr;
   Object& holder = *load.built_;
 

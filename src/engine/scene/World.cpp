@@ -178,4 +178,6 @@ std::vector<Component*> World::AwakeComponents() {
 
 void ThrowMissingService(const std::type_info& type) { throw Error("no {} was provided", TypeName(type)); }
 
+bool World::PicturesPending() const { return host_.PicturesPending(); }
+
 }  // namespace engine

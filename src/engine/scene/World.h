@@ -31,6 +31,9 @@ class World {
   void SetBackground(bool inBackground);
   bool IsInBackground() const { return inBackground_; }
 
+  // Whether whoever draws the frames has pictures still to make ready.
+  bool PicturesPending() const;
+
   // Asks whoever runs the frames to stop.
   void Quit(int exitCode = 0) { exitCode_ = exitCode_.value_or(exitCode); }
   std::optional<int> ExitCode() const { return exitCode_; }

@@ -176,6 +176,12 @@ Routine LoadPanel::DownLoadScene() {
   co_await EndOfFrame();
   ShowShare(1);
   bar->SetFillAmount(1);
+  // The stage has just been built: it shows once its pictures are ready, so that the countdown never waits
+  // for them, or after as long as a scene would wait.
+  for (const double since = Time::Now(); World::Current().PicturesPending() &&
+                                         Time::Now() - since < Scenes::kMostPictureWait - Time::kTolerance;) {
+    co_await NextFrame();
+  }
   TryToLoad([this] { StartNotesOrIntro(); });
 }
 

@@ -43,6 +43,7 @@ void Status(Driver& driver, Arguments&, Json& answer) {
   answer.Set("clock", SoundManager::instance ? SoundManager::Clock() : 0.0);
   AddCounts(answer);
   answer.Set("errors", World::Current().Failures());
+  answer.Set("picturesPending", World::Current().PicturesPending());
 }
 
 const Commands kCommands{{"status", "", Status}};
