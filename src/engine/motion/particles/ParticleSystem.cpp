@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/World.h"
 
@@ -97,15 +98,18 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::Draw(DrawList& list) {
   if (!sprite) return;
+  const GroupLook look = LookAbove(Owner());
+  const Paint paint = look.Over({sprite->texture.get(), material.get()});
   for (const Particle& particle : particles_) {
     const float share = particle.age / particle.life;
     const auto blend = [share](float from, float to) { return from + (to - from) * share; };
     Mat4 place = glm::translate(Owner().ToWorld(), Vec3(particle.position, 0));
     place = glm::rotate(place, glm::radians(particle.spin * particle.age), Vec3(0, 0, 1));
     place = glm::scale(place, Vec3(particle.size * blend(1, endSize)));
-    list.Add({sprite->texture.get(), material.get()}, place, sprite->Area(), sprite->uv,
-             {blend(color.r, endColor.r), blend(color.g, endColor.g), blend(color.b, endColor.b),
-              blend(color.a, endColor.a)});
+    list.Add(paint, place, sprite->Area(), sprite->uv,
+             Color{blend(color.r, endColor.r), blend(color.g, endColor.g), blend(color.b, endColor.b),
+                   blend(color.a, endColor.a)} *
+                 look.color);
   }
 }
 
