@@ -1,6 +1,7 @@
 // Runs every chart event on a stage that has all that the shows ask for, and checks what each does. A show's
 // file under fixtures/shows/events/ lists the children and components its events need, the controllers they
-// swap in and the animator states they play, and a row for each event and branch:
+// swap in and the animator states they play, the children that start hidden, and a row for each event and
+// branch:
 //
 //   {"values": ["flashPink", ""], "song": "1002", "free": false, "before": [["Triple Kill Events",
 //   "holaGrey", ""]],
@@ -63,6 +64,9 @@ std::string StageTemplate(const Json& show) {
     for (const auto& [path, components] : (*needs)["special"].Members()) {
       Json& child = ChildAt(stage, path, base["usual"]);
       for (const auto& [type, fields] : components.Members()) child.Find("components")->Set(type, fields);
+    }
+    if (const Json* hidden = needs->Find("hidden")) {
+      for (const Json& path : hidden->Items()) ChildAt(stage, path.String(), base["usual"]).Set("active", false);
     }
   }
   return stage.Dump();
