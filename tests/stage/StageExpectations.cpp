@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/io/Resources.h"
+#include "engine/media/sound/AudioSource.h"
 #include "engine/motion/animator/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "play/flow/SoundManager.h"
 #include "play/poses/PoseRequests.h"
 #include "stage/BGcameraMove.h"
 
@@ -148,6 +150,14 @@ const std::map<std::string, std::function<Json()>, std::less<>>& Statics() {
       {"IsLeftRightMove", [] { return Json(BGcameraMove::IsLeftRightMove); }},
       {"belongselfX", [] { return Json(BGcameraMove::belongselfX); }},
       {"belongotherX", [] { return Json(BGcameraMove::belongotherX); }},
+      // The vocal track's source: the clip it holds by name, or null, whether it plays, and how loud.
+      {"GameAudio clip",
+       [] {
+         const auto& clip = SoundManager::instance->GameAudio->Clip();
+         return clip ? Json(clip->Name()) : Json();
+       }},
+      {"GameAudio playing", [] { return Json(SoundManager::instance->GameAudio->IsPlaying()); }},
+      {"GameAudio volume", [] { return Json(SoundManager::instance->GameAudio->Volume()); }},
   };
   return statics;
 }
