@@ -66,7 +66,8 @@ std::string StageTemplate(const Json& show) {
       for (const auto& [type, fields] : components.Members()) child.Find("components")->Set(type, fields);
     }
     if (const Json* hidden = needs->Find("hidden")) {
-      for (const Json& path : hidden->Items()) ChildAt(stage, path.String(), base["usual"]).Set("active", false);
+      for (const Json& path : hidden->Items())
+        ChildAt(stage, path.String(), base["usual"]).Set("active", false);
     }
   }
   return stage.Dump();
@@ -270,7 +271,11 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
   static void Run(BGManager& manager, const std::string& name, const std::string& value1,
                   const std::string& value2) {
     manager.StoryEvents(name, value1, value2);
-    // The pose machines need the rest of the game scene.
+    StopPoseMachines(manager);
+  }
+
+  // The pose machines need the rest of the game scene, so they take no frame.
+  static void StopPoseMachines(const BGManager& manager) {
     for (const Object* child : manager.ParentObj->Children()) {
       if (auto* machine = child->Find<PoseMachine>()) machine->SetEnabled(false);
     }
@@ -288,9 +293,11 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     const test::StagePlaces places{*manager.ParentObj, scene->Child("BGCamera"),
                                    GameDataUI::OtherImg->Owner()};
     const Posts posts(*listener);
-    Run(manager, name, row.Value(0), row.Value(1));
+    // What the event enables at once still shows at 0 s; the machines are stopped before the first frame.
+    manager.StoryEvents(name, row.Value(0), row.Value(1));
     double now = 0;
     const auto runTo = [&](double until, double frame) {
+      if (now == 0 && until > 1e-9) StopPoseMachines(manager);
       while (now < until - 1e-9) {
         const double step = std::min(frame, until - now);
         game.Frame(step);
