@@ -20,6 +20,7 @@
 #include "play/flow/SoundManager.h"
 #include "play/poses/PoseRequests.h"
 #include "stage/BGcameraMove.h"
+#include "stage/SpriteGlitchController.h"
 
 namespace test {
 namespace {
@@ -136,6 +137,10 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
            if (component != object.Components().end()) found.Set(name, (*component)->IsEnabled());
          }
          return found;
+       }},
+      {"glitch",
+       [](const Object& object, const Json&) {
+         return Json(Require<SpriteGlitchController>(object, "glitch").glitchOn);
        }},
   };
   return readings;
