@@ -1,7 +1,7 @@
 // Runs every chart event on a stage that has all that the shows ask for, and checks what each does. A show's
 // file under fixtures/shows/events/ lists the children and components its events need, the controllers they
 // swap in and the animator states they play, the children that start hidden, and a row for each event and
-// branch:
+// branch ("special" gives the stage object's own components under "@stage"):
 //
 //   {"values": ["flashPink", ""], "song": "1002", "free": false, "before": [["Triple Kill Events",
 //   "holaGrey", ""]],
@@ -62,7 +62,7 @@ std::string StageTemplate(const Json& show) {
   for (const Json* needs : {&base, &show}) {
     for (const Json& path : (*needs)["children"].Items()) ChildAt(stage, path.String(), base["usual"]);
     for (const auto& [path, components] : (*needs)["special"].Members()) {
-      Json& child = ChildAt(stage, path, base["usual"]);
+      Json& child = path == "@stage" ? stage : ChildAt(stage, path, base["usual"]);
       for (const auto& [type, fields] : components.Members()) child.Find("components")->Set(type, fields);
     }
     if (const Json* hidden = needs->Find("hidden")) {
