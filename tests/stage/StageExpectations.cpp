@@ -9,6 +9,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/media/sound/AudioSource.h"
+#include "engine/media/video/VideoPlayer.h"
 #include "engine/motion/animator/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -141,6 +142,16 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
       {"glitch",
        [](const Object& object, const Json&) {
          return Json(Require<SpriteGlitchController>(object, "glitch").glitchOn);
+       }},
+      // Of a video player: the clip it holds by name, or null, and whether it plays.
+      {"video",
+       [](const Object& object, const Json&) {
+         const auto& clip = Require<engine::VideoPlayer>(object, "video player").Clip();
+         return clip ? Json(clip->Name()) : Json();
+       }},
+      {"playing",
+       [](const Object& object, const Json&) {
+         return Json(Require<engine::VideoPlayer>(object, "video player").IsPlaying());
        }},
   };
   return readings;
