@@ -15,7 +15,8 @@ void LightsDown(const Cue& cue) {
 }
 
 void Outburst(const Cue& cue) {
-  if (const std::string picture = "Canvas/WTF/" + cue.Value1(); !cue.Value1().empty() && cue.Has(picture)) {
+  // An empty value names "Canvas/WTF/" itself.
+  if (const std::string picture = "Canvas/WTF/" + cue.Value1(); cue.Has(picture)) {
     cue.Child(picture).Show();
   } else {
     cue.Post(HudFade, 1);
@@ -114,12 +115,24 @@ void ArmedEnd(const Cue& cue) {
   BeamAway(cue.Player(), 1.2f);
 }
 
+struct Backdrop {
+  std::string_view shown;
+  std::vector<std::string_view> hidden;
+};
+
+// The backdrop shown first, then the others hidden, in this order.
+const std::map<std::string, Backdrop, std::less<>> kBackdrops{
+    {"0", {"bgblue", {"bgred", "bglou", "bgblack"}}},
+    {"1", {"bgred", {"bglou", "bgblue", "text1", "bgblack"}}},
+    {"2", {"bgblack", {"bgred", "bglou", "bgblue"}}},
+    {"3", {"bglou", {"bgred", "bgblue", "bgblack"}}},
+};
+
 void IdentityCrisis(const Cue& cue) {
-  static const std::map<std::string_view, std::string_view> kBackgrounds{
-      {"0", "bgblue"}, {"1", "bgred"}, {"2", "bgblack"}, {"3", "bglou"}};
-  if (!kBackgrounds.contains(cue.Value1())) return;
-  for (const auto& [value, child] : kBackgrounds) cue.Child(child).Show(value == cue.Value1());
-  if (cue.Value1() == "1") cue.Child("text1").Hide();
+  const auto backdrop = kBackdrops.find(cue.Value1());
+  if (backdrop == kBackdrops.end()) return;
+  cue.Child(backdrop->second.shown).Show();
+  for (const std::string_view child : backdrop->second.hidden) cue.Child(child).Hide();
 }
 
 void TuesdayBlast(const Cue& cue) {

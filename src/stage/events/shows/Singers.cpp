@@ -47,10 +47,12 @@ void ChangeOpponent(const Cue& cue) {
 
 void ChangeCharacter(const Cue& cue) {
   const std::string& side = cue.Value1();
-  if (IsAny(side, {"2", "GF", "gf"})) cue.Companion().SwapToCompanion(cue.Value2());
+  if (IsAny(side, {"2", "GF"})) cue.Companion().SwapToCompanion(cue.Value2());
   if (IsAny(side, {"0", "BF", "bf"})) cue.Player().SwapToPlayer(cue.Value2());
   if (IsAny(side, {"1", "dad", "Dad"})) ChangeOpponent(cue);
-  if (side == "gf" && cue.Song() == kCompanionIconSong) cue.HeadIcon("Jax");
+  if (side != "gf") return;
+  cue.Companion().SwapToCompanion(cue.Value2());
+  if (cue.Song() == kCompanionIconSong) cue.HeadIcon("Jax");
 }
 
 void PlayAnimation(const Cue& cue) {

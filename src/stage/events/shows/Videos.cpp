@@ -1,4 +1,5 @@
 // Videos that a chart cues: over the whole screen, or on the stage.
+#include "engine/media/video/VideoPlayer.h"
 #include "foundation/records/SaveData.h"
 #include "play/flow/SongEvents.h"
 #include "play/stage/StoryData.h"
@@ -14,9 +15,15 @@ void PlayStoryVideo(const Cue& cue, std::size_t clip) {
 }
 
 void StartVideo(const Cue& cue) {
-  if (const int clip = cue.Value1() == "0" ? 0 : 1; cue.Value2() == "0") {
-    cue.StageClip(clip);  // Without it, the screen stays as it was.
-    return cue.PlayStageVideo(clip);
+  if (cue.Value2() == "0") {
+    // Without the clip, the screen stays as it was.
+    const Ref<VideoClip>& clip = cue.StageClip(cue.Value1() == "0" ? 0 : 1);
+    auto& player = cue.Child("VideoMask").Get<VideoPlayer>();
+    player.SetClip(clip);
+    cue.Child("VideoMask").Show();
+    cue.Child("Quad").Show();
+    cue.Child("Quad").SetMaterial("BG/VideoMaterial");
+    return player.Play();
   }
   cue.Mask().Flash(kBlack, 0.3f, 0.3f);
   cue.Child("VideoMask").Hide();
