@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/io/Resources.h"
+#include "engine/media/sound/AudioSource.h"
 #include "engine/motion/animator/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -134,6 +135,10 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
            if (component != object.Components().end()) found.Set(name, (*component)->IsEnabled());
          }
          return found;
+       }},
+      {"playing",
+       [](const Object& object, const Json&) {
+         return Json(Require<engine::AudioSource>(object, "audio source").IsPlaying());
        }},
   };
   return readings;
