@@ -1,7 +1,8 @@
 // Runs every chart event on a stage that has all that the shows ask for, and checks what each does. A show's
 // file under fixtures/shows/events/ lists the children and components its events need, the controllers they
-// swap in and the animator states they play, the children that start hidden, and a row for each event and
-// branch ("special" gives the stage object's own components under "@stage"):
+// swap in and the animator states they play, the children that start hidden, where the stage object starts
+// ("stage": {"position": [0, 4, 0], "scale": 2}), and a row for each event and branch ("special" gives the
+// stage object's own components under "@stage"):
 //
 //   {"values": ["flashPink", ""], "song": "1002", "free": false, "before": [["Triple Kill Events",
 //   "holaGrey", ""]],
@@ -69,6 +70,10 @@ std::string StageTemplate(const Json& show) {
       for (const Json& path : hidden->Items())
         ChildAt(stage, path.String(), base["usual"]).Set("active", false);
     }
+  }
+  // Where the stage object itself starts, for the events that move or scale it.
+  if (const Json* start = show.Find("stage")) {
+    for (const auto& [field, value] : start->Members()) stage.Set(field, value);
   }
   return stage.Dump();
 }

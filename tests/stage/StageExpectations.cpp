@@ -143,15 +143,17 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
        [](const Object& object, const Json&) {
          return Json(Require<SpriteGlitchController>(object, "glitch").glitchOn);
        }},
-      // Of a video player: the clip it holds by name, or null, and whether it plays.
+      // Of a video player: the clip it holds by name, or null.
       {"video",
        [](const Object& object, const Json&) {
          const auto& clip = Require<engine::VideoPlayer>(object, "video player").Clip();
          return clip ? Json(clip->Name()) : Json();
        }},
+      // Whether its video player plays, or else its audio source.
       {"playing",
        [](const Object& object, const Json&) {
-         return Json(Require<engine::VideoPlayer>(object, "video player").IsPlaying());
+         if (const auto* video = object.Find<engine::VideoPlayer>()) return Json(video->IsPlaying());
+         return Json(Require<engine::AudioSource>(object, "audio source").IsPlaying());
        }},
   };
   return readings;
