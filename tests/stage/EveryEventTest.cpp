@@ -66,7 +66,8 @@ std::string StageTemplate(const Json& show) {
       for (const auto& [type, fields] : components.Members()) child.Find("components")->Set(type, fields);
     }
     if (const Json* hidden = needs->Find("hidden")) {
-      for (const Json& path : hidden->Items()) ChildAt(stage, path.String(), base["usual"]).Set("active", false);
+      for (const Json& path : hidden->Items())
+        ChildAt(stage, path.String(), base["usual"]).Set("active", false);
     }
   }
   return stage.Dump();
@@ -270,9 +271,16 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
   static void Run(BGManager& manager, const std::string& name, const std::string& value1,
                   const std::string& value2) {
     manager.StoryEvents(name, value1, value2);
-    // The pose machines need the rest of the game scene.
+    Rest(manager);
+  }
+
+  // The pose machines need the rest of the game scene, so they stand still; one that the row's own event
+  // enables runs, as it would in a song, so that its enabling shows.
+  static void Rest(const BGManager& manager) {
     for (const Object* child : manager.ParentObj->Children()) {
-      if (auto* machine = child->Find<PoseMachine>()) machine->SetEnabled(false);
+      for (const auto& component : child->Components()) {
+        if (auto* machine = dynamic_cast<PoseMachine*>(component.get())) machine->SetEnabled(false);
+      }
     }
   }
 
@@ -287,8 +295,9 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     }
     const test::StagePlaces places{*manager.ParentObj, scene->Child("BGCamera"),
                                    GameDataUI::OtherImg->Owner()};
+    Rest(manager);
     const Posts posts(*listener);
-    Run(manager, name, row.Value(0), row.Value(1));
+    manager.StoryEvents(name, row.Value(0), row.Value(1));
     double now = 0;
     const auto runTo = [&](double until, double frame) {
       while (now < until - 1e-9) {
