@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "play/poses/PoseRequests.h"
 #include "stage/BGcameraMove.h"
 
@@ -135,6 +136,9 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
          }
          return found;
        }},
+      // Of a UI image, where the child also has a sprite renderer.
+      {"imageAlpha", [](const Object& object,
+                        const Json&) { return Json(Require<engine::Image>(object, "image").GetColor().a); }},
   };
   return readings;
 }
