@@ -16,7 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "play/poses/PoseRequests.h"
 #include "stage/BGcameraMove.h"
 
@@ -136,9 +136,15 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
          }
          return found;
        }},
-      // Of a UI image, where the child also has a sprite renderer.
-      {"imageAlpha", [](const Object& object,
-                        const Json&) { return Json(Require<engine::Image>(object, "image").GetColor().a); }},
+      // Of a UI image or label, where the child also has a sprite renderer.
+      {"uiColor",
+       [](const Object& object, const Json&) {
+         return Colour(Require<engine::Graphic>(object, "UI graphic").GetColor());
+       }},
+      {"uiAlpha",
+       [](const Object& object, const Json&) {
+         return Json(Require<engine::Graphic>(object, "UI graphic").GetColor().a);
+       }},
   };
   return readings;
 }
