@@ -1,8 +1,8 @@
 // Runs every chart event on a stage that has all that the shows ask for, and checks what each does. A show's
 // file under fixtures/shows/events/ lists the children and components its events need, the controllers they
 // swap in and the animator states they play, the children that start hidden, where the stage object starts
-// ("stage": {"position": [0, 4, 0], "scale": 2}), and a row for each event and branch ("special" gives the
-// stage object's own components under "@stage"):
+// ("stage": {"position": [0, 4, 0], "scale": 2}), the children whose pose machines run ("running"), and a row
+// for each event and branch ("special" gives the stage object's own components under "@stage"):
 //
 //   {"values": ["flashPink", ""], "song": "1002", "free": false, "before": [["Triple Kill Events",
 //   "holaGrey", ""]],
@@ -273,16 +273,22 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     return manager;
   }
 
-  static void Run(BGManager& manager, const std::string& name, const std::string& value1,
-                  const std::string& value2) {
+  void Run(BGManager& manager, const std::string& name, const std::string& value1,
+           const std::string& value2) const {
     manager.StoryEvents(name, value1, value2);
-    StopPoseMachines(manager);
+    Rest(manager);
   }
 
-  // The pose machines need the rest of the game scene, so they take no frame.
-  static void StopPoseMachines(const BGManager& manager) {
+  // The pose machines need the rest of the game scene, so they stand still, but for those of the children
+  // that the show file says are "running"; one that the row's own event enables runs, as it would in a song,
+  // so that its enabling shows.
+  void Rest(const BGManager& manager) const {
     for (const Object* child : manager.ParentObj->Children()) {
-      if (auto* machine = child->Find<PoseMachine>()) machine->SetEnabled(false);
+      const Json* runners = needs.Find("running");
+      const bool running = runners && std::ranges::count(runners->Items(), Json(child->Name())) > 0;
+      for (const auto& component : child->Components()) {
+        if (auto* machine = dynamic_cast<PoseMachine*>(component.get())) machine->SetEnabled(running);
+      }
     }
   }
 
@@ -297,12 +303,11 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     }
     const test::StagePlaces places{*manager.ParentObj, scene->Child("BGCamera"),
                                    GameDataUI::OtherImg->Owner()};
+    Rest(manager);
     const Posts posts(*listener);
-    // What the event enables at once still shows at 0 s; the machines are stopped before the first frame.
     manager.StoryEvents(name, row.Value(0), row.Value(1));
     double now = 0;
     const auto runTo = [&](double until, double frame) {
-      if (now == 0 && until > 1e-9) StopPoseMachines(manager);
       while (now < until - 1e-9) {
         const double step = std::min(frame, until - now);
         game.Frame(step);

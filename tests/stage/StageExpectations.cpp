@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "play/flow/SoundManager.h"
 #include "play/poses/PoseRequests.h"
 #include "stage/BGcameraMove.h"
@@ -154,6 +155,15 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
        [](const Object& object, const Json&) {
          if (const auto* video = object.Find<engine::VideoPlayer>()) return Json(video->IsPlaying());
          return Json(Require<engine::AudioSource>(object, "audio source").IsPlaying());
+       }},
+      // Of a UI image or label, where the child also has a sprite renderer.
+      {"uiColor",
+       [](const Object& object, const Json&) {
+         return Colour(Require<engine::Graphic>(object, "UI graphic").GetColor());
+       }},
+      {"uiAlpha",
+       [](const Object& object, const Json&) {
+         return Json(Require<engine::Graphic>(object, "UI graphic").GetColor().a);
        }},
   };
   return readings;
