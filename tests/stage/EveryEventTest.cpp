@@ -8,9 +8,9 @@
 //    "at": {"0": {"pinkbg": {"active": false}}, "0.15": {"Canvas/pink": {"group": {"between": [0, 1]}}}},
 //    "posts": ["HudFade 0"]}
 //
-// "before" runs first, so that what the row changes differs from what was there; "at" says what the stage
-// holds so many seconds after the event (see StageExpectations.h), and "posts" is everything posted on the
-// game scene's buses by the end, in order.
+// "chapter": true plays the row as a story chapter from the chapter list. "before" runs first, so that what
+// the row changes differs from what was there; "at" says what the stage holds so many seconds after the event
+// (see StageExpectations.h), and "posts" is everything posted on the game scene's buses by the end, in order.
 #include <gmock/gmock.h>
 
 #include "app/Components.h"
@@ -66,7 +66,8 @@ std::string StageTemplate(const Json& show) {
       for (const auto& [type, fields] : components.Members()) child.Find("components")->Set(type, fields);
     }
     if (const Json* hidden = needs->Find("hidden")) {
-      for (const Json& path : hidden->Items()) ChildAt(stage, path.String(), base["usual"]).Set("active", false);
+      for (const Json& path : hidden->Items())
+        ChildAt(stage, path.String(), base["usual"]).Set("active", false);
     }
   }
   return stage.Dump();
@@ -189,6 +190,8 @@ struct Row {
   std::string Value(int index) const { return json["values"][index].String(); }
   std::string Song() const { return json.Find("song") ? json["song"].String() : "1002"; }
   bool Free() const { return json.Find("free") && json["free"].Bool(); }
+  // A story chapter from the chapter list is being played.
+  bool Chapter() const { return json.Find("chapter") && json["chapter"].Bool(); }
   // In time order.
   std::vector<std::pair<double, const Json*>> Moments() const {
     std::vector<std::pair<double, const Json*>> moments;
@@ -239,6 +242,7 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     BGcameraMove::belongselfX = 1;
     BGcameraMove::belongotherX = 1;
     SaveData::Instance().IsFreeMode = row.Free();
+    SaveData::Instance().IsOtherStoryMode = row.Chapter();
     GameDataUI::OtherImg->SetSprite(Service<Resources>().LoadAll<Sprite>("GameBgUI/icon/icon-bf").at(0));
     GameDataUI::OtherImg->SetColor(kClear);
     scene = &game.Make(R"({"children": [{"name": "Manager", "components": {"BGManager": {}}},

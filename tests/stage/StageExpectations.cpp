@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/io/Resources.h"
+#include "engine/media/video/VideoPlayer.h"
 #include "engine/motion/animator/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "play/poses/PoseRequests.h"
 #include "stage/BGcameraMove.h"
+#include "stage/props/objmove.h"
 
 namespace test {
 namespace {
@@ -134,6 +136,26 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
            if (component != object.Components().end()) found.Set(name, (*component)->IsEnabled());
          }
          return found;
+       }},
+      // A prop's motion switches and its direction of travel: {"PosXanim": true, "forw": [1, 0, 0]}.
+      {"objmove",
+       [](const Object& object, const Json& expected) {
+         const auto& prop = Require<objmove>(object, "objmove");
+         const Json all = Json::Object{
+             {"PosXanim", prop.PosXanim}, {"PosYanim", prop.PosYanim}, {"forw", Vector(prop.forw)}};
+         Json found = Json::Object{};
+         for (const auto& [name, wanted] : expected.Members()) {
+           if (const Json* value = all.Find(name)) found.Set(name, *value);
+         }
+         return found;
+       }},
+      // The clip that its video player holds, and whether it plays: {"clip": "Video/undertow-end", "playing":
+      // true}.
+      {"video",
+       [](const Object& object, const Json&) {
+         const auto& player = Require<engine::VideoPlayer>(object, "video player");
+         return Json(Json::Object{{"clip", player.Clip() ? Json(player.Clip()->Name()) : Json()},
+                                  {"playing", player.IsPlaying()}});
        }},
   };
   return readings;
