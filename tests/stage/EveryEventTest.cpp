@@ -9,9 +9,9 @@
 //    "at": {"0": {"pinkbg": {"active": false}}, "0.15": {"Canvas/pink": {"group": {"between": [0, 1]}}}},
 //    "posts": ["HudFade 0"]}
 //
-// "before" runs first, so that what the row changes differs from what was there; "at" says what the stage
-// holds so many seconds after the event (see StageExpectations.h), and "posts" is everything posted on the
-// game scene's buses by the end, in order.
+// "chapter": true plays the row as a story chapter from the chapter list. "before" runs first, so that what
+// the row changes differs from what was there; "at" says what the stage holds so many seconds after the event
+// (see StageExpectations.h), and "posts" is everything posted on the game scene's buses by the end, in order.
 #include <gmock/gmock.h>
 
 #include "app/Components.h"
@@ -195,6 +195,8 @@ struct Row {
   std::string Value(int index) const { return json["values"][index].String(); }
   std::string Song() const { return json.Find("song") ? json["song"].String() : "1002"; }
   bool Free() const { return json.Find("free") && json["free"].Bool(); }
+  // A story chapter from the chapter list is being played.
+  bool Chapter() const { return json.Find("chapter") && json["chapter"].Bool(); }
   // In time order.
   std::vector<std::pair<double, const Json*>> Moments() const {
     std::vector<std::pair<double, const Json*>> moments;
@@ -245,6 +247,7 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     BGcameraMove::belongselfX = 1;
     BGcameraMove::belongotherX = 1;
     SaveData::Instance().IsFreeMode = row.Free();
+    SaveData::Instance().IsOtherStoryMode = row.Chapter();
     GameDataUI::OtherImg->SetSprite(Service<Resources>().LoadAll<Sprite>("GameBgUI/icon/icon-bf").at(0));
     GameDataUI::OtherImg->SetColor(kClear);
     scene = &game.Make(R"({"children": [{"name": "Manager", "components": {"BGManager": {}}},
@@ -270,18 +273,18 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
       if (auto* animator = child.Find<Animator>(); animator && !animator->Controller())
         animator->SetController(stageLook);
     });
+    Rest(manager);
     return manager;
   }
 
   void Run(BGManager& manager, const std::string& name, const std::string& value1,
            const std::string& value2) const {
     manager.StoryEvents(name, value1, value2);
-    Rest(manager);
   }
 
-  // The pose machines need the rest of the game scene, so they stand still, but for those of the children
-  // that the show file says are "running"; one that the row's own event enables runs, as it would in a song,
-  // so that its enabling shows.
+  // The pose machines need the rest of the game scene, so the stage starts with them still, but for those of
+  // the children that the show file says are "running". What events then enable or disable runs or stands
+  // as it would in a song.
   void Rest(const BGManager& manager) const {
     for (const Object* child : manager.ParentObj->Children()) {
       const Json* runners = needs.Find("running");
@@ -303,7 +306,6 @@ struct EveryEventTest : testing::TestWithParam<std::string> {
     }
     const test::StagePlaces places{*manager.ParentObj, scene->Child("BGCamera"),
                                    GameDataUI::OtherImg->Owner()};
-    Rest(manager);
     const Posts posts(*listener);
     manager.StoryEvents(name, row.Value(0), row.Value(1));
     double now = 0;

@@ -23,6 +23,7 @@
 #include "play/poses/PoseRequests.h"
 #include "stage/BGcameraMove.h"
 #include "stage/SpriteGlitchController.h"
+#include "stage/props/objmove.h"
 
 namespace test {
 namespace {
@@ -164,6 +165,26 @@ const std::map<std::string, Reading, std::less<>>& Readings() {
       {"uiAlpha",
        [](const Object& object, const Json&) {
          return Json(Require<engine::Graphic>(object, "UI graphic").GetColor().a);
+       }},
+      // A prop's motion switches and its direction of travel: {"PosXanim": true, "forw": [1, 0, 0]}.
+      {"objmove",
+       [](const Object& object, const Json& expected) {
+         const auto& prop = Require<objmove>(object, "objmove");
+         const Json all = Json::Object{
+             {"PosXanim", prop.PosXanim}, {"PosYanim", prop.PosYanim}, {"forw", Vector(prop.forw)}};
+         Json found = Json::Object{};
+         for (const auto& [name, wanted] : expected.Members()) {
+           if (const Json* value = all.Find(name)) found.Set(name, *value);
+         }
+         return found;
+       }},
+      // The clip that its video player holds, and whether it plays: {"clip": "undertow-end", "playing":
+      // true}.
+      {"videoPlayer",
+       [](const Object& object, const Json&) {
+         const auto& player = Require<engine::VideoPlayer>(object, "video player");
+         return Json(Json::Object{{"clip", player.Clip() ? Json(player.Clip()->Name()) : Json()},
+                                  {"playing", player.IsPlaying()}});
        }},
   };
   return readings;

@@ -81,31 +81,39 @@ void TurnCharlie(const Cue& cue) {
   if (cue.Value1() == "1") cue.Child("Charlie").SwitchState("idle");
 }
 
-void Fall(const Cue& cue, std::string_view walker) {
-  cue.Child(walker).SwitchState("die");
-  cue.Mask().Flash(kBlack, 0.3f, 0.3f);
-}
+void BlinkToBlack(const Cue& cue) { cue.Mask().Flash(kBlack, 0.3f, 0.3f); }
 
-void Strike(const Cue& cue, std::string_view walker) {
-  cue.Opponent()->SetLocalPosition(kAtVictim);
-  Fall(cue, walker);
-}
+void Die(const Cue& cue, std::string_view walker) { cue.Child(walker).SwitchState("die"); }
+
+void PlaceOpponent(const Cue& cue, Vec3 at) { cue.Opponent()->SetLocalPosition(at); }
 
 void ClearAway(const Cue& cue, std::string_view walker) {
   cue.Child(walker).Hide();
-  cue.Opponent()->SetLocalPosition(kAtHome);
-  cue.Mask().Flash(kBlack, 0.3f, 0.3f);
+  PlaceOpponent(cue, kAtHome);
+  BlinkToBlack(cue);
 }
 
+// The opponent steps up to Charlie before he falls, but to Elliot only once he has fallen.
 void Progress(const Cue& cue) {
   const std::string& step = cue.Value2();
-  if (step == "0") Strike(cue, "Charlie");
+  if (step == "0") {
+    PlaceOpponent(cue, kAtVictim);
+    Die(cue, "Charlie");
+    BlinkToBlack(cue);
+  }
   if (step == "1") ClearAway(cue, "Charlie");
   if (step == "2") WalkIn(cue.Child("Daisy"));
-  if (step == "3") Fall(cue, "Daisy");
+  if (step == "3") {
+    Die(cue, "Daisy");
+    BlinkToBlack(cue);
+  }
   if (step == "4") ClearAway(cue, "Daisy");
   if (step == "5") WalkIn(cue.Child("Elliot"));
-  if (step == "6") Strike(cue, "Elliot");
+  if (step == "6") {
+    Die(cue, "Elliot");
+    PlaceOpponent(cue, kAtVictim);
+    BlinkToBlack(cue);
+  }
   if (step == "7") ClearAway(cue, "Elliot");
 }
 

@@ -6,6 +6,8 @@ namespace {
 
 using enum GameSceneEvent;
 
+constexpr Color kDim{0.5f, 0.5f, 0.5f, 0.5f};
+
 void BlammedLights(const Cue& cue) {
   const bool lit = cue.Value1() == "4";
   if (!lit && cue.Value1() != "0") return;
@@ -44,31 +46,44 @@ void LonePlayer(const Cue& cue) {
   cue.Player().Tint(kBlack, 0.5f);
 }
 
+// The opponents make way for the masks, and come back before them.
 void CamZoomInterval(const Cue& cue) {
-  const bool covered = cue.Value1() == "4";
-  if (!covered && cue.Value1() != "0") return;
-  const float cover = covered ? 1 : 0;
-  cue.Opponent().Fade(1 - cover, 0.5f);
-  cue.SecondOpponent().Fade(1 - cover, 0.5f);
-  cue.Mask().Fade(cover, 0.5f);
-  cue.Mask1().Fade(1 - cover, 0.5f);
-  cue.Mask2().Fade(cover, 0.5f);
-  if (!covered) cue.StageCanvas().FadeGroup(1, 0.3f).Then([cue] { cue.StageCanvas().FadeGroup(0, 0.1f); });
+  if (cue.Value1() == "4") {
+    cue.Opponent().Fade(0, 0.5f);
+    cue.SecondOpponent().Fade(0, 0.5f);
+    cue.Mask().Fade(1, 0.5f);
+    cue.Mask1().Fade(0, 0.5f);
+    cue.Mask2().Fade(1, 0.5f);
+  } else if (cue.Value1() == "0") {
+    cue.Opponent().Fade(1, 0.5f);
+    cue.SecondOpponent().Fade(1, 0.5f);
+    cue.Mask1().Fade(1, 0.5f);
+    cue.Mask().Fade(0, 0.5f);
+    cue.Mask2().Fade(0, 0.5f);
+    cue.StageCanvas().FadeGroup(1, 0.3f).Then([cue] { cue.StageCanvas().FadeGroup(0, 0.1f); });
+  }
 }
 
-void TintSingers(const Cue& cue, Color color, float seconds) {
-  for (const char* name : {"ot", "gf", "bf"}) cue.Child(name).Tint(color, seconds);
-  if (cue.Has("ot1")) cue.SecondOpponent().Tint(color, seconds);
+// In the order given; only some of these stages have a second opponent.
+void TintSingers(const Cue& cue, std::initializer_list<std::string_view> singers, Color color,
+                 float seconds) {
+  for (const std::string_view name : singers) {
+    if (name != "ot1" || cue.Has(name)) cue.Child(name).Tint(color, seconds);
+  }
 }
 
 void ShadowPlay(const Cue& cue) {
-  if (const bool dark = cue.Value1() == "a"; dark || cue.Value1() == "b") {
-    TintSingers(cue, dark ? kBlack : kWhite, 0.3f);
-    cue.Mask1().Fade(dark ? 1 : 0, 0.3f);
+  if (cue.Value1() == "a") {
+    TintSingers(cue, {"ot", "ot1", "gf", "bf"}, kBlack, 0.3f);
+    cue.Mask1().Fade(1, 0.3f);
+  } else if (cue.Value1() == "b") {
+    TintSingers(cue, {"ot", "gf", "bf", "ot1"}, kWhite, 0.3f);
+    cue.Mask1().Fade(0, 0.3f);
   } else if (cue.Value1() == "c") {
     cue.Mask().Flash(kBlack, 0.5f, 0.5f);
-    TintSingers(cue, {0.5f, 0.5f, 0.5f, 0.5f}, 5);
+    TintSingers(cue, {"ot", "gf", "bf"}, kDim, 5);
     cue.Mask1().Fade(0, 10);
+    TintSingers(cue, {"ot1"}, kDim, 5);
   }
 }
 
