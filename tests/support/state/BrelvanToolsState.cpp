@@ -1,5 +1,5 @@
 // Before every test: the first ad network's formats as first used, holding, loading and showing nothing, and
-// an analytics service that has not been checked.
+// an analytics service that has not been checked, and no random key yet.
 
 #include "BrelvanTools/SDK/admob/AppOpenAdController.h"
 #include "BrelvanTools/SDK/admob/BannerViewController.h"
@@ -8,6 +8,7 @@
 #include "BrelvanTools/SDK/admob/RewardedAdController.h"
 #include "BrelvanTools/SDK/admob/RewardedInterstitialAdController.h"
 #include "BrelvanTools/analytics/OurGameAnalysis.h"
+#include "BrelvanTools/crypto/AESUtils.h"
 #include "support/StateReset.h"
 
 namespace {
@@ -22,6 +23,7 @@ void ResetBrelvanTools() {
   BannerViewController::Instance().Forget();
   NativeOverlayAdController::Instance().Forget();
   OurGameAnalysis::Forget();
+  AESUtils::Forget();
 }
 
 const bool registered = test::ResetBeforeEachTest(&ResetBrelvanTools);
