@@ -38,6 +38,8 @@ class PanelsTest : public testing::Test, public test::TestWorld {
   using TestWorld::Run;
 
   PanelsTest() {
+    // What the last test's panels were asked is not this one's.
+    NotingPanel::asked.clear();
     RegisterFoundationComponents(Service<Registry>());
     Service<Registry>().Add<NotingPanel>();
     Service<Input>();

@@ -63,6 +63,8 @@ void OurGameAnalysis::Init(const std::string& appName, bool isDebug) {
     library->InitAppStatistics(appName, isDebug);
 }
 
+void OurGameAnalysis::Forget() { State().isAnalyticsReady = false; }
+
 void OurGameAnalysis::Event(const std::string& eventName) {
   SendToPlatform(eventName, std::nullopt, std::nullopt);
   if (StartsWithFacebookMark(eventName)) LogToService(ReplaceSpecialCharactersOptimized(eventName), {});

@@ -33,6 +33,9 @@ class OurGameAnalysis {
 
   // From the main thread, before any ad can pay.
   static void Init(const std::string& appName, bool isDebug);
+  // Starts afresh, as a run does: the service has not passed its check. The readiness otherwise lasts for the
+  // run, so whoever replaces the service calls this before the next Init.
+  static void Forget();
 
   static void Event(const std::string& eventName);
   // The value is "default".

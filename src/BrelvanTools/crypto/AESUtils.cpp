@@ -34,9 +34,13 @@ struct CipherState {
   std::string alphabet;
 };
 
+std::mutex madeMutex;  // Guards `made`, which is made when it is first needed.
+std::unique_ptr<CipherState> made;
+
 CipherState& State() {
-  static CipherState state;
-  return state;
+  const std::lock_guard lock(madeMutex);
+  if (!made) made = std::make_unique<CipherState>();
+  return *made;
 }
 
 // The first `bytes` bytes of the text's UTF-8, once it is padded with spaces to that many characters.
@@ -103,6 +107,11 @@ std::string AESUtils::AESDecrypt(const std::string& Data, const std::string& Key
 
 std::string AESUtils::AESDecrypt(const std::string& Data, const std::string& Key) {
   return AESDecrypt(Data, Key, State()._aesKeyStr);
+}
+
+void AESUtils::Forget() {
+  const std::lock_guard lock(madeMutex);
+  made.reset();
 }
 
 std::string AESUtils::AesKetByte() {

@@ -20,6 +20,9 @@ class AESUtils {
 
   // The last random key, or the default vector's bytes before there is one.
   static std::string AesKetByte();
+  // Starts afresh, as when the class is first used: the last random key is forgotten, and the settings are
+  // read again at the next use. While no other thread uses the class.
+  static void Forget();
 };
 
 }  // namespace BrelvanTools

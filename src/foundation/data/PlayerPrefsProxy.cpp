@@ -64,6 +64,11 @@ void PlayerPrefsProxy::DeleteKey(std::string_view key) {
 
 bool PlayerPrefsProxy::IsEmpty() { return !dirty; }
 
+void PlayerPrefsProxy::ForgetPassedKeys() {
+  cache.clear();
+  dirty = false;
+}
+
 std::string PlayerPrefsProxy::FlushBackup() {
   if (!dirty) return {};
   SetFloat("GPLogin_Time", SaveData::Instance().GPLogin_Time);

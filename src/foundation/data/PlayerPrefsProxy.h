@@ -25,4 +25,7 @@ class PlayerPrefsProxy {
   static void LoadBackup(std::string_view json);
   // Writes all that is remembered to the store, and reloads the player's state.
   static void ApplyBackupToPlayerPrefs();
+  // Forgets every key that has passed, as a run begins: the memory outlives the store it was read from, so
+  // whoever replaces the store starts it again.
+  static void ForgetPassedKeys();
 };

@@ -84,6 +84,9 @@ TEST_F(SDKManagerTest, ALaterSceneWithARootOfItsOwnKeepsTheFirst) {
 }
 
 TEST(SDKManagerReleaseTest, AddingTwiceKeepsOneAndTheReleasesRunLastAddedFirst) {
+  // A repeated run counts afresh.
+  Noting<'a'>::inits = 0;
+  order.clear();
   auto game = std::make_unique<test::TestWorld>();
   Object::Create("SDK").Add<SDKManager>();
   Noting<'a'>& first = SDKManager::AddSingleton<Noting<'a'>>();

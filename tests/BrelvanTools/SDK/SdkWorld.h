@@ -56,6 +56,8 @@ struct SdkWorld : testing::Test, test::OnlineWorld {
   using OnlineWorld::Run;
 
   SdkWorld() {
+    // The last test's toasts are not this one's.
+    NotingPanel::toasts.clear();
     RegisterFoundationComponents(Service<Registry>());
     RegisterBrelvanToolsComponents(Service<Registry>());
     Service<Registry>().Add<NotingPanel>();

@@ -36,6 +36,8 @@ struct CloudSave : testing::Test, test::TestWorld {
   using TestWorld::Run;
 
   CloudSave() {
+    // The last test's toasts are not this one's.
+    toasts.clear();
     Registry& registry = world.Provide(std::make_shared<Registry>());
     app::RegisterComponents(registry);
     registry.Add<NotedPanel>();

@@ -45,6 +45,12 @@ AppOpenAdController& AppOpenAdController::Instance() {
 AppOpenAdController::AppOpenAdController()
     : FullScreenAdController(kTexts, &AdmobID::appopenId_auto, &platform::MobileAds::LoadAppOpen) {}
 
+void AppOpenAdController::Forget() {
+  FullScreenAdController::Forget();
+  _expireTime = Clock::time_point();
+  isAppOpenLoadedFailedOnStart = false;
+}
+
 void AppOpenAdController::LoadAd() {
   if (!CanRequestAds()) return;
   log::Info("App open ad start to load ad>>>>>>>>>>>>>>");

@@ -39,6 +39,9 @@ class AppOpenAdController : public FullScreenAdController {
   // interstitial for a ready start advertisement.
   std::atomic<bool> isAppOpenLoadedFailedOnStart = false;
 
+  // Also forgets the expiry and a failed load.
+  void Forget() override;
+
  private:
   AppOpenAdController();
 

@@ -103,6 +103,12 @@ void BannerViewController::DestroyAd() {
   isBannerShow = false;
 }
 
+void BannerViewController::Forget() {
+  _bannerView.reset();
+  isBannerShow = false;
+  isBannerOrigin = false;
+}
+
 float BannerViewController::ReturnBannerHight() const {
   return _bannerView ? _bannerView->HeightInPixels() : 0;
 }

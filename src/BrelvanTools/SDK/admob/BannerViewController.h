@@ -32,6 +32,9 @@ class BannerViewController {
   void HideBanner();
   void CreateBannerView(const std::string& bannerid);
   void DestroyAd();
+  // Starts afresh, as when first used: no banner, shown or not, of either kind. The SDK that the banner came
+  // from is not told, because it is gone.
+  void Forget();
 
   // No flow of the game calls these five.
   bool IsBannerLoaded() const { return _bannerView != nullptr; }

@@ -7,6 +7,13 @@ namespace BrelvanTools {
 
 namespace log = engine::log;
 
+void FullScreenAdController::Forget() {
+  ad_.Take();
+  TakeCompletion();
+  isLoading = false;
+  isShowing = false;
+}
+
 bool FullScreenAdController::HoldsShowableAd() const {
   const auto ad = ad_.Get();
   return ad && ad->CanShowAd();

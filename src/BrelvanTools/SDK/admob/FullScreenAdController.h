@@ -47,6 +47,10 @@ class FullScreenAdController {
   // Empty when no ad is held.
   std::string ResponseInfo() const;
 
+  // Starts afresh, as when first used: holds no ad, keeps no completion, and neither loads nor shows. The SDK
+  // that the ad came from is not told, because it is gone. For the main thread, with no delivery under way.
+  virtual void Forget();
+
   // A load is under way: `isCachingInter` of the interstitial, `isCachingReward` of the rewarded ad.
   std::atomic<bool> isLoading = false;
   // The ad is on screen: `isShowingInterstitialAds`, `isShowingRewardAds`, `isShowingOpenAds`.

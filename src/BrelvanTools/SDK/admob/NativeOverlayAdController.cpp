@@ -67,6 +67,14 @@ void NativeOverlayAdController::HideAd() {
   isAdShowing = false;
 }
 
+void NativeOverlayAdController::Forget() {
+  _nativeOverlayAd.Take();
+  isRendered = false;
+  isAdRoaded = false;
+  isAdShowing = false;
+  isAdLoading = false;
+}
+
 void NativeOverlayAdController::DestroyAd() {
   isAdRoaded = false;
   isAdShowing = false;

@@ -31,6 +31,9 @@ class NativeOverlayAdController {
   void ShowAd();
   void HideAd();
   void DestroyAd();
+  // Starts afresh, as when first used: nothing held, loading, rendered or shown. The SDK that the
+  // advertisement came from is not told, because it is gone.
+  void Forget();
   // The rendered template's height in pixels; 0 when none is held.
   float GetNativeOverlayHeight() const;
 

@@ -37,6 +37,11 @@ RewardedAdController& RewardedAdController::Instance() {
 RewardedAdController::RewardedAdController()
     : FullScreenAdController(kTexts, &AdmobID::rewardId_auto, &platform::MobileAds::LoadRewarded) {}
 
+void RewardedAdController::Forget() {
+  FullScreenAdController::Forget();
+  isRewarded = false;
+}
+
 void RewardedAdController::RequestRewardedAd() {
   if (isLoading || !CanRequestAds()) return;
   isLoading = true;

@@ -36,6 +36,8 @@ class RewardedAdController : public FullScreenAdController {
   // The viewer earned the reward during the current showing.
   std::atomic<bool> isRewarded = false;
 
+  void Forget() override;
+
  private:
   RewardedAdController();
 
