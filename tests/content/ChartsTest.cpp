@@ -109,6 +109,8 @@ TEST(Charts, ABrokenRuleNamesItsPlace) {
     const char* message;
   } cases[] = {
       {1100, [](Score& score) { score.beats = 40; }, "score.json:1:17: the song lasts 23.0 s"},
+      {1100, [](Score& score) { score.beats = 180; }, "the song lasts 93.0 s, not 60 to 90"},
+      {1039, [](Score& score) { score.beats = 200; }, "the song lasts 103.0 s, not 60 to 100"},
       {1100, [](Score& score) { score.sung[0].time = 0; }, "score.json:7:3: in bar 2, a note is at time 0"},
       {1100, [](Score& score) { Sing(score, kPlayer, 12, {1}); }, "two notes at the same time"},
       {1100, [](Score& score) { Sing(score, kPlayer, 119, {1}, 2); }, "less than 3 s"},
@@ -123,6 +125,14 @@ TEST(Charts, ABrokenRuleNamesItsPlace) {
     EXPECT_THAT([&] { MakeChart(SongWith(test.id), score); }, ThrowsMessage<Error>(HasSubstr(test.message)));
   }
   EXPECT_THROW(SongWith(1100, R"(, "speed": 4.5)"), Error);
+}
+
+// The stage of song 1039 ends its show 90 s in, so that song alone may go on for longer.
+TEST(Charts, OnlyTheSongWithALateShowMayLastPast90Seconds) {
+  Score score = Duet();
+  score.beats = 190;
+  EXPECT_NO_THROW(MakeChart(SongWith(1039), score));
+  EXPECT_THROW(MakeChart(SongWith(1040), score), Error);
 }
 
 TEST(Charts, FilesGoWhereTheGameLooksForThem) {

@@ -17,6 +17,9 @@ using namespace engine;
 
 constexpr double kShortestSong = 60;
 constexpr double kLongestSong = 90;
+// The stage of song 1039 lifts its last blackout 90 s in, and the song must go on to show the opponent.
+constexpr int kLateShowSong = 1039;
+constexpr double kLongestLateShowSong = 100;
 // A song may end two seconds before its tracks do.
 constexpr int kTailMs = 3000;
 constexpr int kMostOpponentNotesInFirstSong = 60;
@@ -61,9 +64,9 @@ void CheckHealth(const Song& song, const ChartNotes& notes, const std::vector<No
 
 void CheckShape(const Song& song, const Score& score, const ChartNotes& notes) {
   const Json& id = song.entry["id"];
-  if (score.Length() < kShortestSong || score.Length() > kLongestSong) {
-    id.Fail(
-        fmt::format("the song lasts {:.1f} s, not {} to {}", score.Length(), kShortestSong, kLongestSong));
+  const double longest = song.row.Id() == kLateShowSong ? kLongestLateShowSong : kLongestSong;
+  if (score.Length() < kShortestSong || score.Length() > longest) {
+    id.Fail(fmt::format("the song lasts {:.1f} s, not {} to {}", score.Length(), kShortestSong, longest));
   }
   const auto opponentNotes = std::ranges::count(notes, false, &ChartNote::player);
   if (opponentNotes == std::ssize(notes)) id.Fail("the player sings nothing");
