@@ -99,6 +99,25 @@ TEST_F(FirstRun, SwipesTurnOnePageAndTheBackKeyClosesOnlyTheLast) {
   EXPECT_TRUE(Shows("TutorialPanel"));
 }
 
+// The sample native ad loads by default. At 720 pixels across, the guide's units are pixels.
+TEST_F(FirstRun, OverTheNativeAdThePageDotsRiseFiftyAndStayBelowTheButton) {
+  Accept();
+  for (const auto& [page, name] : {std::pair{0, "Arrows"}, {3, "Turns"}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(IsOnPage(page));
+    const engine::Json ad = game.Do("tree SampleAds/Native")["tree"]["rect"];
+    const engine::Json dots = game.Do("tree UICanvas/GuideADSPanel/Dots")["tree"]["rect"];
+    const engine::Json next =
+        game.Do(fmt::format("tree UICanvas/GuideADSPanel/View/Pages/{}/Bottom/Next", name))["tree"]["rect"];
+    EXPECT_NEAR(dots[1].Float() + dots[3].Float() / 2, ad[1].Float() - 50, 0.5);
+    EXPECT_LE(next[1].Float() + next[3].Float(), dots[1].Float());
+    for (int turn = page; turn < 3; ++turn) {
+      game.Do("press GuideADSPanel::OnNextClick -1");
+      game.Do("step 0.4");
+    }
+  }
+}
+
 TEST_F(FirstRun, RestartingTheTutorialOpensTheGuideAtItsFirstPage) {
   Accept();
   TurnAllPagesAndStart();

@@ -56,7 +56,7 @@ class GuideADSPanel : public UIBase, public Guide {
   Handle<Image> tempImg;
   Handle<AspectFitter> aspectRatios;
   float animTime = 0.3f;  // Until a page's controls show.
-  float addHeight = 16;   // The page dots sit this far above the native ad, below the page button.
+  float addHeight = 50;   // The page dots sit this far above the native ad, below the page button.
   float slideThreshold = 0.2f;
 
   int index = 0;
