@@ -40,10 +40,11 @@ class Silhouette {
     if (stored.x < 0 || stored.y < 0 || stored.x >= 1 || stored.y >= 1) return false;
     // The sheet's rows run from the top, its texture coordinates from the bottom.
     const Vec2 sheet(sheet_.width, sheet_.height);
-    const Vec2 left = sprite_.uv.min * sheet;
-    const Vec2 right = sprite_.uv.max * sheet;
-    const int x = static_cast<int>(left.x) + static_cast<int>(stored.x * (right.x - left.x));
-    const int y = static_cast<int>(left.y) - 1 - static_cast<int>(stored.y * (left.y - right.y));
+    const Vec2 lowerLeft = sprite_.uv.min * sheet;
+    const Vec2 upperRight = sprite_.uv.max * sheet;
+    const int x = static_cast<int>(lowerLeft.x) + static_cast<int>(stored.x * (upperRight.x - lowerLeft.x));
+    const int y =
+        static_cast<int>(lowerLeft.y) - 1 - static_cast<int>(stored.y * (lowerLeft.y - upperRight.y));
     return sheet_.At(x, y).a > 0.5f;
   }
   Rect Area() const { return sprite_.Area(); }
